@@ -1,0 +1,38 @@
+# Entry points: `make test`, `make run`, `make bench`. Every target installs what is missing first.
+JOBS ?= $(shell nproc)
+GEN := -G Ninja
+
+.PHONY: deps build test test-release test-sanitize run bench format clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS)
+
+test: test-release test-sanitize
+
+test-release: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B build-sanitize $(GEN) -DCMAKE_BUILD_TYPE=Debug -DPIVRA_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+run: build
+	./build/app/pivra
+
+bench: deps
+	cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DPIVRA_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+format:
+	find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | xargs clang-format -i
+
+clean:
+	rm -rf build build-sanitize build-bench

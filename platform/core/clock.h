@@ -1,0 +1,51 @@
+#pragma once
+// The tick clock: milliseconds since some start, as an unsigned 32-bit count that wraps.
+// Waits read it in a loop and sleep between reads; tests install a FakeClock so that waits
+// take no time and can be measured.
+#include <cstdint>
+
+namespace core {
+
+class TickSource {
+ public:
+  virtual ~TickSource() = default;
+  virtual std::uint32_t Now() = 0;
+  // Called by a wait between two reads of Now; `ms` is what is left of the wait.
+  virtual void Sleep(std::uint32_t ms) = 0;
+};
+
+// The tick count of the installed source (the system's monotonic clock by default).
+std::uint32_t GetTickCount();
+void SleepBetweenTicks(std::uint32_t ms);
+
+// Installs a source and returns the previous one; null restores the system clock.
+TickSource* SetTickSource(TickSource* source);
+
+// A clock that moves only when a wait sleeps on it or a test advances it.
+class FakeClock : public TickSource {
+ public:
+  explicit FakeClock(std::uint32_t start = 0) : now_(start) {}
+  std::uint32_t Now() override { return now_; }
+  void Sleep(std::uint32_t ms) override;
+  void Advance(std::uint32_t ms) { now_ += ms; }
+  // Milliseconds spent sleeping, summed over all waits.
+  std::uint64_t slept() const { return slept_; }
+
+ private:
+  std::uint32_t now_;
+  std::uint64_t slept_ = 0;
+};
+
+// Installs a source for the lifetime of the guard.
+class ScopedTickSource {
+ public:
+  explicit ScopedTickSource(TickSource* source) : previous_(SetTickSource(source)) {}
+  ~ScopedTickSource() { SetTickSource(previous_); }
+  ScopedTickSource(const ScopedTickSource&) = delete;
+  ScopedTickSource& operator=(const ScopedTickSource&) = delete;
+
+ private:
+  TickSource* previous_;
+};
+
+}  // namespace core

@@ -1,0 +1,3 @@
+#include "scene3d/object.h"
+
+IMPLEMENT_DYNAMIC(C3dObject, CObject)
