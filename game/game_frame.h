@@ -1,0 +1,62 @@
+#pragma once
+// The game half of the main frame: the seven operations that call each other through the
+// virtual table, the line of play, the piece motion and the two commands, all over the table
+// operations. A whole turn is one synchronous chain of calls.
+#include <cstdint>
+#include <string>
+
+#include "game/state.h"
+#include "game/table_operations.h"
+
+class CGameFrame {
+ public:
+  explicit CGameFrame(TableOperations& table) : table_(table) {}
+  virtual ~CGameFrame() = default;
+  CGameFrame(const CGameFrame&) = delete;
+  CGameFrame& operator=(const CGameFrame&) = delete;
+
+  // The seven main-frame operations, in their slot order.
+  virtual void ShowStatus(const std::string& text, int value);
+  virtual void PuterTurn();
+  virtual void NewHand();
+  virtual void HandOver();
+  virtual int GameOver();
+  virtual void DrawDomino(int byPlayer);
+  virtual int AfterPlay(int byPlayer);
+
+  // Commands.
+  void OnNewGame();
+  void OnDrawDomino();
+
+  // The player pressed the domino that lies at `position` (its frame's position relative to the
+  // table): a hand domino is played as the down or lifted, a line domino receives the lifted one.
+  void OnDominoClicked(const C3dTriple& position);
+
+  // 1 when the domino was played on the arm, 0 when refused with a message.
+  int PlayDomino(int domino, int arm, int turnOver);
+  void MakeSpinner(PlacedDomino record);
+  void MoveDomino(int domino, const PlacedDomino& record, int turnOver);
+  void ShuffleAndDeal();
+
+  // Places a domino and counts it in g_drawCount.
+  void PlaceDomino(int domino, const C3dTriple& position, int faceUp);
+
+  TableOperations& table() { return table_; }
+
+ private:
+  void PlaySound(int wave);
+  void TurnPuterHandFaceUp();
+  void LayOutAndShow(int arm, PlacedDomino& record);
+  void TurnEnds(int arm, PlacedDomino& record);
+  void AdvanceSpinner();
+  void PlayerPlays(int slot, int arm);
+
+  TableOperations& table_;
+};
+
+// Seeds the shuffle; time(NULL) unless a test sets a source. Returns the previous source.
+using ShuffleSeedSource = unsigned (*)();
+ShuffleSeedSource SetShuffleSeedSource(ShuffleSeedSource source);
+
+// Busy wait of at least ms milliseconds on the tick clock; no messages are handled.
+void WaitMilliseconds(std::uint32_t ms);

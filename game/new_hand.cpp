@@ -1,0 +1,95 @@
+// A new game, a new hand, the shuffle and the deal.
+#include <cstdlib>
+#include <ctime>
+
+#include "game/game_frame.h"
+
+namespace {
+
+unsigned TimeNow() { return static_cast<unsigned>(std::time(nullptr)); }
+
+ShuffleSeedSource seedSource = TimeNow;
+
+}  // namespace
+
+ShuffleSeedSource SetShuffleSeedSource(ShuffleSeedSource source) {
+  ShuffleSeedSource previous = seedSource;
+  seedSource = source != nullptr ? source : TimeNow;
+  return previous;
+}
+
+void CGameFrame::ShuffleAndDeal() {
+  PlaySound(WAVE_SHUFFLE);
+  for (int& entry : g_bonePile) entry = 0;
+  std::srand(seedSource());
+  for (int i = 1; i <= DOMINO_COUNT; ++i) {
+    // Draw again until the number is in no other entry.
+    for (;;) {
+      g_bonePile[i] = std::rand() % DOMINO_COUNT + 1;
+      bool repeated = false;
+      for (int k = 0; k < BONE_PILE_ENTRIES; ++k) repeated = repeated || (k != i && g_bonePile[k] == g_bonePile[i]);
+      if (!repeated) break;
+    }
+  }
+  for (int k = 0; k < 7; ++k) {
+    g_puterHand[k] = g_bonePile[2 * k + 1];
+    g_playerHand[k] = g_bonePile[2 * k + 2];
+  }
+  g_bonePileNext = FIRST_PILE_DRAW;
+}
+
+void CGameFrame::NewHand() {
+  g_gameMode = 2;
+  table_.BuildTableScene();
+  table_.RenderTable();
+  for (auto& arm : g_arms) {
+    for (PlacedDomino& record : arm) record.domino = 0;
+  }
+  for (int k = 0; k < HAND_SLOTS; ++k) g_playerHand[k] = g_puterHand[k] = 0;
+
+  ShuffleAndDeal();
+
+  for (C3dTriple& end : g_armEnd) {
+    // An off-table point that no domino occupies.
+    end.x = -20.0f;
+    end.z = TABLE_Z;
+  }
+  g_armCursor[0] = C3dTriple(0.0, 0.0, TABLE_Z);
+  g_armCursor[1] = C3dTriple(-0.5, 2.0, TABLE_Z);
+  g_armCursor[2] = C3dTriple(-2.0, 0.0, TABLE_Z);
+  g_armCursor[3] = C3dTriple(-0.5, -2.0, TABLE_Z);
+  g_spinnerState = 0;
+  g_passCount = 0;
+  for (int a = 0; a < ARM_COUNT; ++a) {
+    g_armBend[a] = 0;
+    g_openEnd[a] = END_CLOSED;
+  }
+
+  for (int k = 0; k < 7; ++k) {
+    PlaceDomino(g_puterHand[k], g_puterSlot[k], 0);
+    PlaceDomino(g_playerHand[k], g_playerSlot[k], 1);
+  }
+  WaitMilliseconds(1500);
+  table_.RenderTable();
+  g_drawCount = 0;
+
+  if (g_puterDownsNext == 0) {
+    ShowStatus("Status: Player's down", 0);
+    g_puterDownsNext = 1;
+    g_playerTurn = 1;
+  } else {
+    ShowStatus("Status: Puter downs", 0);
+    g_puterDownsNext = 0;
+    PuterTurn();
+  }
+  // Nothing is lifted on either branch: the player's first selection must not try to lower a
+  // domino of the last hand.
+  g_selectedDomino = NO_SELECTION;
+}
+
+void CGameFrame::OnNewGame() {
+  g_playerScore = g_puterScore = 0;
+  ShowStatus("Status: Shuffling...", 0);
+  g_puterDownsNext = 0;
+  NewHand();
+}

@@ -1,0 +1,60 @@
+#include "game/scoring.h"
+
+#include <cstdio>
+
+#include "game/game_frame.h"
+
+namespace {
+
+// What a record at the end of an arm adds: a double counts both halves.
+int EndValue(const PlacedDomino& record, int value) {
+  return IsDouble(record.domino) ? 2 * value : value;
+}
+
+int LastRecordEnd(int arm) {
+  int n = ArmLength(arm);
+  if (n == 0) return 0;
+  const PlacedDomino& last = Arm(arm)[n - 1];
+  return EndValue(last, last.farEnd);
+}
+
+}  // namespace
+
+int CountOpenEnds() {
+  if (Arm(1)[0].domino == 0) return 0;
+  int sum = LastRecordEnd(1) + LastRecordEnd(2) + LastRecordEnd(4);
+  if (Arm(3)[0].domino != 0) {
+    sum += LastRecordEnd(3);
+  } else {
+    const PlacedDomino& first = Arm(1)[0];
+    if (Arm(1)[1].domino == 0) {
+      // A lone down or spinner: a double counts once, through arm 1.
+      sum += IsDouble(first.domino) ? 0 : first.nearEnd;
+    } else {
+      sum += EndValue(first, first.nearEnd);
+    }
+  }
+  return sum > 0 && sum % 5 == 0 ? sum : 0;
+}
+
+int RoundToFive(int count) { return count < 3 ? 0 : (count + 2) / 5 * 5; }
+
+int HandPips(const int* hand) {
+  int sum = 0;
+  for (int k = 0; k < HAND_SLOTS && hand[k] != 0; ++k) sum += g_pipLow[hand[k]] + g_pipHigh[hand[k]];
+  return sum;
+}
+
+void CGameFrame::ShowStatus(const std::string& text, int value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%s %d", "Puter's Score:", g_puterScore);
+  table_.SetPaneText(PANE_PUTER_SCORE, buffer);
+  std::snprintf(buffer, sizeof buffer, "%s %d", "Player's Score:", g_playerScore);
+  table_.SetPaneText(PANE_PLAYER_SCORE, buffer);
+  if (value == 0) {
+    table_.SetPaneText(PANE_STATUS, text);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%s %d", text.c_str(), value);
+    table_.SetPaneText(PANE_STATUS, buffer);
+  }
+}

@@ -1,0 +1,161 @@
+// Turns, drawing, passing, and the ends of hands and of the game.
+#include "game/game_frame.h"
+#include "game/puter_choice.h"
+#include "game/scoring.h"
+#include "platform/core/message_types.h"
+
+namespace {
+
+bool EitherSideWon() { return g_playerScore >= WINNING_SCORE || g_puterScore >= WINNING_SCORE; }
+
+C3dMatrix HalfTurnAboutY() {
+  C3dMatrix m;
+  m.Rotate(0.0, 180.0, 0.0);
+  return m;
+}
+
+}  // namespace
+
+void CGameFrame::PlaySound(int wave) {
+  if (g_soundOn == 1) table_.PlaySound(wave);
+}
+
+void CGameFrame::PlaceDomino(int domino, const C3dTriple& position, int faceUp) {
+  ++g_drawCount;
+  table_.PlaceDomino(domino, position, faceUp);
+}
+
+void CGameFrame::TurnPuterHandFaceUp() {
+  for (int k = 0; k < HAND_SLOTS && g_puterHand[k] != 0; ++k) {
+    table_.AddDominoTransform(g_puterHand[k], HalfTurnAboutY(), 1);
+    table_.RenderTable();
+  }
+}
+
+void CGameFrame::DrawDomino(int byPlayer) {
+  if (byPlayer == 1 && BonePileEmpty()) {
+    g_playerTurn = 0;
+    table_.MessageBox(
+        "There are no more dominoes left in the bone pile!\nYou have passed.  It's Puter's turn.",
+        MB_OK);
+    ++g_passCount;
+    PuterTurn();
+    return;
+  }
+  int* hand = byPlayer == 1 ? g_playerHand : g_puterHand;
+  const C3dTriple* slots = byPlayer == 1 ? g_playerSlot : g_puterSlot;
+  int k = 0;
+  while (k < HAND_SLOTS && hand[k] != 0) ++k;
+  if (k == HAND_SLOTS) return;
+  hand[k] = g_bonePile[g_bonePileNext++];
+  PlaceDomino(hand[k], slots[k], byPlayer == 1 ? 1 : 0);
+  PlaySound(WAVE_LAND);
+  table_.RenderTable();
+}
+
+void CGameFrame::PuterTurn() {
+  WaitMilliseconds(1000);
+  int choice = ChooseMove(g_puterHand);
+  while (choice == NO_MOVE && !BonePileEmpty()) {
+    DrawDomino(0);
+    WaitMilliseconds(500);
+    choice = ChooseMove(g_puterHand);
+  }
+
+  if (choice != NO_MOVE) {
+    PlayDomino(g_puterHand[choice], g_puterArm, 1);
+    g_puterHand[choice] = 0;
+    g_playerTurn = 1;
+    ShowStatus("Status: Player's turn", 0);
+    AfterPlay(0);
+    return;
+  }
+
+  g_playerTurn = 1;
+  ++g_passCount;
+  if (g_passCount < 2) {
+    if (g_soundOn == 1) {
+      table_.PlaySound(WAVE_PUTER_PASSES);
+    } else {
+      table_.MessageBox("Puter passes.", MB_OK | MB_ICONINFORMATION);
+    }
+    ShowStatus("Status: Puter passes", 0);
+    return;
+  }
+  // Nobody can play: the hand is blocked.
+  TurnPuterHandFaceUp();
+  HandOver();
+}
+
+int CGameFrame::AfterPlay(int byPlayer) {
+  g_passCount = 0;
+
+  // Close the gap the played domino left in its hand.
+  int* hand = byPlayer == 1 ? g_playerHand : g_puterHand;
+  const C3dTriple* slots = byPlayer == 1 ? g_playerSlot : g_puterSlot;
+  for (int k = 0; k < HAND_SLOTS - 1; ++k) {
+    if (hand[k] == 0 && hand[k + 1] != 0) {
+      hand[k] = hand[k + 1];
+      hand[k + 1] = 0;
+      table_.SetDominoPosition(hand[k], slots[k].x, slots[k].y, slots[k].z);
+    }
+  }
+
+  const int score = CountOpenEnds();
+  if (score != 0) {
+    if (byPlayer == 1) {
+      g_playerScore += score;
+      ShowStatus("Status: Player scores ", score);
+    } else {
+      g_puterScore += score;
+      ShowStatus("Status: Puter scores ", score);
+    }
+    if (EitherSideWon()) {
+      GameOver();
+      return 0;
+    }
+  } else if (byPlayer == 1) {
+    ShowStatus("Status: Puter plays", 0);
+  }
+
+  AdvanceSpinner();
+
+  if (g_playerHand[0] != 0 && g_puterHand[0] != 0) {
+    table_.RenderTable();
+    return 1;
+  }
+  if (g_playerHand[0] == 0) TurnPuterHandFaceUp();
+  HandOver();
+  return 0;
+}
+
+void CGameFrame::HandOver() {
+  const int player = RoundToFive(HandPips(g_playerHand));
+  const int puter = RoundToFive(HandPips(g_puterHand));
+  if (puter < player) {
+    g_puterScore += player;
+    ShowStatus("Status: Puter scores ", player);
+  } else if (player < puter) {
+    g_playerScore += puter;
+    ShowStatus("Status: Player scores ", puter);
+  }
+  if (EitherSideWon()) {
+    GameOver();
+    return;
+  }
+  table_.MessageBox("This hand is over.", MB_OK | MB_ICONINFORMATION);
+  NewHand();
+}
+
+int CGameFrame::GameOver() {
+  ShowStatus("Status: Game over", 0);
+  table_.MessageBox(g_playerScore < g_puterScore ? "Nice game, but that rascal,\nPuter won again!"
+                                                 : "Congratulations!  You won the game!",
+                    MB_OK);
+  g_playerTurn = 0;
+  return 0;
+}
+
+void CGameFrame::OnDrawDomino() {
+  if (g_playerTurn == 1) DrawDomino(1);
+}
