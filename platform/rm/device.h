@@ -1,0 +1,67 @@
+#pragma once
+// A device: the colour buffer of a render target, a depth buffer of its own, and how to shade.
+//
+// The renderer always draws 32-bit XRGB (0x00RRGGBB) pixels and float depth (1 / distance,
+// larger is nearer, 0 is empty). A 32-bit XRGB target is drawn into directly; any other format
+// is drawn into a buffer of the device and converted into the target by Update.
+#include <cstdint>
+#include <vector>
+
+#include "platform/rm/object.h"
+#include "platform/rm/types.h"
+
+namespace rm {
+
+// A pixel rectangle, right and bottom exclusive.
+struct PixelRect {
+  std::int32_t left, top, right, bottom;
+};
+
+// Where the renderer draws: row-major, strides in elements.
+struct PixelBuffers {
+  std::uint32_t* color;
+  std::uint32_t colorStride;
+  float* depth;
+  std::uint32_t depthStride;
+  std::uint32_t width, height;
+};
+
+class Device final : public Object {
+ public:
+  // Checks the record (see RenderTarget) and makes the device; the target's memory is not
+  // copied and must outlive the device.
+  static HRESULT Create(const RenderTarget& target, D3DCOLORMODEL colorModel, Device** out);
+
+  // Solid fill only: D3DRMRENDER_GOURAUD (the default), D3DRMRENDER_FLAT or
+  // D3DRMRENDER_UNLITFLAT; other qualities return E_NOTIMPL.
+  HRESULT SetQuality(D3DRMRENDERQUALITY quality);
+  D3DRMRENDERQUALITY GetQuality() const { return quality; }
+  D3DCOLORMODEL GetColorModel() const { return colorModel; }
+  std::uint32_t GetWidth() const { return target.width; }
+  std::uint32_t GetHeight() const { return target.height; }
+
+  // Puts what was drawn since the last Update (and every forced area) into the target.
+  HRESULT Update();
+
+  // For the viewport.
+  PixelBuffers GetPixelBuffers();
+  // Notes an area that the next Update must deliver (clipped to the device).
+  void MarkChanged(const PixelRect& area);
+
+ private:
+  Device(const RenderTarget& target, D3DCOLORMODEL colorModel);
+  ~Device() override = default;
+
+  bool DrawsIntoTarget() const;
+
+  RenderTarget target;
+  D3DCOLORMODEL colorModel;
+  D3DRMRENDERQUALITY quality = D3DRMRENDER_GOURAUD;
+  std::vector<std::uint32_t> ownColor;  // only for targets that are not 32-bit XRGB
+  std::vector<float> depth;
+  PixelRect changed{0, 0, 0, 0};
+  std::vector<std::uint8_t> paletteLookup;  // 15-bit colour to palette index, for 8-bit targets
+  std::vector<PaletteEntry> paletteSeen;    // the palette the lookup was made for
+};
+
+}  // namespace rm
