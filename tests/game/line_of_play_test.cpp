@@ -11,13 +11,8 @@ class LineOfPlayTest : public ::testing::Test, public GameFixture {
     g_moveStep = 1.0;
     g_soundOn = 0;
     // A fresh hand with every domino placed in some slot, as NewHand leaves the table.
-    table.BuildTableScene();
+    FreshLine();
     for (int d = 1; d <= DOMINO_COUNT; ++d) game.PlaceDomino(d, g_playerSlot[d % HAND_SLOTS], 1);
-    g_armCursor[0] = C3dTriple(0.0, 0.0, 19.0);
-    g_armCursor[1] = C3dTriple(-0.5, 2.0, 19.0);
-    g_armCursor[2] = C3dTriple(-2.0, 0.0, 19.0);
-    g_armCursor[3] = C3dTriple(-0.5, -2.0, 19.0);
-    for (int& e : g_openEnd) e = END_CLOSED;
     // Both sides keep a domino that these tests never play, so no hand ends.
     g_playerHand[0] = D(0, 0);
     g_puterHand[0] = D(1, 3);

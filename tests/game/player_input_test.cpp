@@ -61,10 +61,7 @@ TEST_F(PlayerInputTest, ALoneDownSendsANonMatchingDominoToArm3) {
   ResetGameState();
   g_moveStep = 1.0;
   g_soundOn = 0;
-  table.BuildTableScene();
-  for (int& e : g_openEnd) e = END_CLOSED;
-  g_armCursor[0] = C3dTriple(0.0, 0.0, 19.0);
-  g_armCursor[2] = C3dTriple(-2.0, 0.0, 19.0);
+  FreshLine();
   game.PlaceDomino(D(2, 5), g_playerSlot[9], 1);
   game.PlayDomino(D(2, 5), 1, 0);
   const int hand[] = {D(2, 6), D(5, 6), D(0, 1)};

@@ -15,6 +15,15 @@ GameFixture::GameFixture() : previousSeed_(SetShuffleSeedSource(FixtureSeed)) {
 
 GameFixture::~GameFixture() { SetShuffleSeedSource(previousSeed_); }
 
+void GameFixture::FreshLine() {
+  table.BuildTableScene();
+  for (int& e : g_openEnd) e = END_CLOSED;
+  g_armCursor[0] = C3dTriple(0.0, 0.0, TABLE_Z);
+  g_armCursor[1] = C3dTriple(-0.5, 2.0, TABLE_Z);
+  g_armCursor[2] = C3dTriple(-2.0, 0.0, TABLE_Z);
+  g_armCursor[3] = C3dTriple(-0.5, -2.0, TABLE_Z);
+}
+
 void RecordingTable::BuildTableScene() {
   for (Shape& s : shapes) s = Shape{};
   events.emplace_back(TableEvent::Build);

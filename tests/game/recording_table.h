@@ -77,6 +77,9 @@ class GameFixture {
 
   static unsigned seed;
 
+  // A rebuilt table with an empty line of play, as a new hand leaves it, but nothing dealt.
+  void FreshLine();
+
  private:
   core::ScopedTickSource tickSource_{&clock};
   ShuffleSeedSource previousSeed_;

@@ -33,10 +33,7 @@ class TurnFlowTest : public ::testing::Test, public GameFixture {
   // A table with the down 6-6 and hands chosen by the test; the pile holds `pile`.
   void Position(const std::vector<int>& player, const std::vector<int>& puter,
                 const std::vector<int>& pile) {
-    table.BuildTableScene();
-    for (int& e : g_openEnd) e = END_CLOSED;
-    g_armCursor[0] = C3dTriple(0.0, 0.0, 19.0);
-    g_armCursor[2] = C3dTriple(-2.0, 0.0, 19.0);
+    FreshLine();
     for (size_t k = 0; k < player.size(); ++k) {
       g_playerHand[k] = player[k];
       game.PlaceDomino(player[k], g_playerSlot[k], 1);
@@ -199,10 +196,7 @@ TEST_F(TurnFlowTest, APlayAfterAPassClearsThePassCount) {
 
 TEST_F(TurnFlowTest, GoingOutWithTheFirstDoubleEndsTheHandAtOnce) {
   // A fresh line with the down 2-4; the player's last domino is 4-4, the first double.
-  table.BuildTableScene();
-  for (int& e : g_openEnd) e = END_CLOSED;
-  g_armCursor[0] = C3dTriple(0.0, 0.0, 19.0);
-  g_armCursor[2] = C3dTriple(-2.0, 0.0, 19.0);
+  FreshLine();
   game.PlaceDomino(D(2, 4), g_puterSlot[5], 0);
   game.PlayDomino(D(2, 4), 1, 1);
   g_playerHand[0] = D(4, 4);
