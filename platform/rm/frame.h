@@ -87,7 +87,8 @@ class Frame final : public Object {
  private:
   ~Frame() override;
 
-  bool IsAncestorOf(const Frame* frame) const;
+  // True when frame is this frame or lies below it.
+  bool Contains(const Frame* frame) const;
   // Turns the frame's axes about an axis given in parent coordinates; the position stays.
   void Turn(const D3DVECTOR& parentAxis, float angle);
 

@@ -69,6 +69,12 @@ class MeshBuilder final : public Visual {
  private:
   ~MeshBuilder() override = default;
 
+  std::uint32_t GetCornerCount() const { return static_cast<std::uint32_t>(corners.size()); }
+  // One past the last corner of a face.
+  std::uint32_t FaceEnd(std::uint32_t face) const {
+    return face + 1 < GetFaceCount() ? faceStarts[face + 1] : GetCornerCount();
+  }
+
   std::vector<D3DVECTOR> vertices;
   std::vector<D3DVECTOR> normals;
   std::vector<MeshCorner> corners;         // every face's corners, one face after the other

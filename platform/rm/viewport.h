@@ -7,6 +7,7 @@
 // field while the viewport is no wider than 4:3; wider viewports keep the half-height at
 // field * 3/4 and see more to the sides. Render and Pick use this one projection.
 #include <cstdint>
+#include <memory>
 
 #include "platform/rm/device.h"
 #include "platform/rm/frame.h"
@@ -53,7 +54,11 @@ class Viewport final : public Object {
  private:
   Viewport(Device* device, Frame* camera, std::uint32_t x, std::uint32_t y, std::uint32_t width,
            std::uint32_t height);
-  ~Viewport() override = default;
+  ~Viewport() override;
+
+  // Where the camera's coordinates come from: false when the camera frame is singular.
+  bool WorldToView(D3DRMMATRIX4D* out) const;
+  PixelRect Rectangle() const;
 
   Ref<Device> device;
   Ref<Frame> camera;
@@ -61,6 +66,7 @@ class Viewport final : public Object {
   D3DVALUE front = 1.0f;
   D3DVALUE back = 100.0f;
   D3DVALUE field = 0.5f;
+  std::unique_ptr<struct RenderScratch> scratch;
 };
 
 }  // namespace rm

@@ -1,0 +1,115 @@
+#include "platform/rm/device.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "platform/rm/pixel_convert.h"
+
+namespace rm {
+namespace {
+
+constexpr std::uint32_t XRGB_RED = 0x00FF0000, XRGB_GREEN = 0x0000FF00, XRGB_BLUE = 0x000000FF;
+
+bool Contiguous(std::uint32_t mask) {
+  return mask != 0 && std::has_single_bit((mask >> std::countr_zero(mask)) + 1);
+}
+
+// Checks a target record and fills in the default channel masks.
+HRESULT CheckTarget(RenderTarget* t) {
+  if (!t->bits) return E_POINTER;
+  if (t->width == 0 || t->height == 0 || t->width > MAX_TARGET_SIDE || t->height > MAX_TARGET_SIDE)
+    return E_INVALIDARG;
+  const std::uint32_t bpp = t->bitsPerPixel;
+  if (bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return E_INVALIDARG;
+  if (t->pitch < t->width * (bpp / 8)) return E_INVALIDARG;
+  if (bpp == 8) return t->palette ? S_OK : E_POINTER;
+  if (t->redMask == 0 && t->greenMask == 0 && t->blueMask == 0) {
+    if (bpp == 16) {
+      t->redMask = 0xF800, t->greenMask = 0x07E0, t->blueMask = 0x001F;
+    } else {
+      t->redMask = XRGB_RED, t->greenMask = XRGB_GREEN, t->blueMask = XRGB_BLUE;
+    }
+  }
+  const std::uint64_t fits = (std::uint64_t{1} << bpp) - 1;
+  const std::uint32_t masks[3] = {t->redMask, t->greenMask, t->blueMask};
+  for (std::uint32_t m : masks)
+    if (!Contiguous(m) || m > fits) return E_INVALIDARG;
+  if ((masks[0] & masks[1]) || (masks[0] & masks[2]) || (masks[1] & masks[2])) return E_INVALIDARG;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT Device::Create(const RenderTarget& target, D3DCOLORMODEL colorModel, Device** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (colorModel != D3DCOLOR_MONO && colorModel != D3DCOLOR_RGB) return E_INVALIDARG;
+  RenderTarget checked = target;
+  if (const HRESULT hr = CheckTarget(&checked); FAILED(hr)) return hr;
+  *out = new Device(checked, colorModel);
+  return S_OK;
+}
+
+Device::Device(const RenderTarget& target, D3DCOLORMODEL colorModel)
+    : target(target),
+      colorModel(colorModel),
+      depth(std::size_t{target.width} * target.height, 0.0f) {
+  if (!DrawsIntoTarget()) ownColor.assign(std::size_t{target.width} * target.height, 0);
+}
+
+bool Device::DrawsIntoTarget() const {
+  return target.bitsPerPixel == 32 && target.redMask == XRGB_RED && target.greenMask == XRGB_GREEN &&
+         target.blueMask == XRGB_BLUE && target.pitch % 4 == 0 &&
+         reinterpret_cast<std::uintptr_t>(target.bits) % alignof(std::uint32_t) == 0;
+}
+
+HRESULT Device::SetQuality(D3DRMRENDERQUALITY newQuality) {
+  switch (newQuality) {
+    case D3DRMRENDER_GOURAUD:
+    case D3DRMRENDER_FLAT:
+    case D3DRMRENDER_UNLITFLAT:
+      quality = newQuality;
+      return S_OK;
+  }
+  return E_NOTIMPL;
+}
+
+PixelBuffers Device::GetPixelBuffers() {
+  if (DrawsIntoTarget())
+    return {static_cast<std::uint32_t*>(target.bits), target.pitch / 4, depth.data(), target.width,
+            target.width, target.height};
+  return {ownColor.data(), target.width, depth.data(), target.width, target.width, target.height};
+}
+
+void Device::MarkChanged(const PixelRect& area) {
+  const PixelRect clipped{std::max(area.left, 0), std::max(area.top, 0),
+                          std::min(area.right, static_cast<std::int32_t>(target.width)),
+                          std::min(area.bottom, static_cast<std::int32_t>(target.height))};
+  if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return;
+  if (changed.left >= changed.right) {
+    changed = clipped;
+    return;
+  }
+  changed = {std::min(changed.left, clipped.left), std::min(changed.top, clipped.top),
+             std::max(changed.right, clipped.right), std::max(changed.bottom, clipped.bottom)};
+}
+
+HRESULT Device::Update() {
+  const PixelRect area = changed;
+  changed = {0, 0, 0, 0};
+  if (DrawsIntoTarget() || area.left >= area.right) return S_OK;
+  if (target.bitsPerPixel == 8) {
+    const std::vector<PaletteEntry> palette(target.palette, target.palette + 256);
+    const bool same = paletteSeen.size() == 256 &&
+                      std::memcmp(paletteSeen.data(), palette.data(), 256 * sizeof(PaletteEntry)) == 0;
+    if (!same) {
+      paletteLookup = BuildPaletteLookup(palette.data());
+      paletteSeen = palette;
+    }
+  }
+  ConvertPixels(ownColor.data(), target.width, target, area, paletteLookup);
+  return S_OK;
+}
+
+}  // namespace rm

@@ -1,0 +1,29 @@
+#pragma once
+// The pixels one rasterization writes: 32-bit XRGB colour and float depth (1 / distance,
+// larger is nearer), both row-major with strides in elements.
+#include <cstdint>
+
+#include "platform/rm/device.h"
+
+namespace rm {
+
+struct RasterTarget {
+  std::uint32_t* color;
+  std::uint32_t colorStride;
+  float* depth;
+  std::uint32_t depthStride;
+  PixelRect clip;  // the only pixels that may be touched
+  // Test hook: when set, counts every pixel a triangle covers, before the depth test
+  // (same stride as colour).
+  std::uint8_t* coverage = nullptr;
+};
+
+// A corner of a triangle on screen: position in pixels (pixel centres at .5), depth value and
+// colour channels in 0..255.
+struct ScreenVertex {
+  float x, y;
+  float invZ;
+  float red, green, blue;
+};
+
+}  // namespace rm
