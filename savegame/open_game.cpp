@@ -1,0 +1,102 @@
+#include "savegame/open_game.h"
+
+#include <utility>
+
+#include "game/layout.h"
+
+namespace {
+
+void ResetLine() {
+  for (C3dTriple& end : g_armEnd) {
+    end.x = -20.0f;
+    end.z = TABLE_Z;
+  }
+  g_armCursor[0] = C3dTriple(0.0, 0.0, TABLE_Z);
+  g_armCursor[1] = C3dTriple(-0.5, 2.0, TABLE_Z);
+  g_armCursor[2] = C3dTriple(-2.0, 0.0, TABLE_Z);
+  g_armCursor[3] = C3dTriple(-0.5, -2.0, TABLE_Z);
+  for (int& bend : g_armBend) bend = 0;
+  for (auto& arm : g_arms) {
+    for (PlacedDomino& r : arm) r.domino = 0;
+  }
+  for (int k = 0; k < HAND_SLOTS; ++k) g_playerHand[k] = g_puterHand[k] = 0;
+}
+
+// Lays record i of an arm out again as playing it gave it: ends, open ends and click targets.
+void LayOutAgain(CGameFrame& game, int arm, int i) {
+  PlacedDomino& r = Arm(arm)[i];
+  const int d = r.domino;
+  TableOperations& table = game.table();
+  game.PlaceDomino(d, g_playerSlot[HAND_SLOTS - 1], 1);
+  r.nearEnd = g_pipLow[d];
+  r.farEnd = g_pipHigh[d];
+  table.AddDominoTransform(d, C3dMatrix(), 0);
+  LayOutOnArm(arm, r, g_openEnd[arm - 1]);
+  table.SetDominoPosition(d, r.position.x, r.position.y, r.position.z);
+  if (r.angle != 0.0) {
+    C3dMatrix turn;
+    turn.Rotate(0.0, 0.0, r.angle);
+    table.AddDominoTransform(d, turn, 1);
+  }
+
+  if (arm == 1 && i == 0) {
+    // The down, or the spinner once there is one.
+    g_openEnd[2] = r.nearEnd;
+    g_openEnd[0] = r.farEnd;
+    g_armEnd[0] = g_armEnd[2] = r.position;
+    if (g_spinnerState == 3) {
+      g_openEnd[1] = g_openEnd[3] = r.nearEnd;
+      g_armEnd[1] = g_armEnd[3] = r.position;
+    }
+    return;
+  }
+  if (r.nearEnd != g_openEnd[arm - 1]) std::swap(r.nearEnd, r.farEnd);
+  g_openEnd[arm - 1] = r.farEnd;
+  g_armEnd[arm - 1] = r.position;
+}
+
+}  // namespace
+
+void RestoreGame(CGameFrame& game, const SaveGameRecord& record) {
+  TableOperations& table = game.table();
+  ResetLine();
+  for (int a = 1; a <= ARM_COUNT; ++a) {
+    for (int i = 0; i < ARM_RECORDS; ++i) {
+      const SaveGameRecord::Entry& e = record.arms[a - 1][i];
+      Arm(a)[i].domino = e.domino;
+      Arm(a)[i].nearEnd = e.nearEnd;
+      Arm(a)[i].farEnd = e.farEnd;
+    }
+  }
+  table.BuildTableScene();
+  table.RenderTable();
+
+  for (int k = 0; k < HAND_SLOTS; ++k) {
+    g_puterHand[k] = record.puterHand[k];
+    if (g_puterHand[k] != 0) game.PlaceDomino(g_puterHand[k], g_puterSlot[k], 0);
+    g_playerHand[k] = record.playerHand[k];
+    if (g_playerHand[k] != 0) game.PlaceDomino(g_playerHand[k], g_playerSlot[k], 1);
+  }
+
+  for (int i = 0; i < BONE_PILE_ENTRIES; ++i) g_bonePile[i] = record.bonePile[i];
+  g_puterScore = record.puterScore;
+  g_playerScore = record.playerScore;
+  g_puterDownsNext = record.puterDownsNext;
+  g_passCount = record.passCount;
+  for (int& end : g_openEnd) end = END_CLOSED;
+  g_spinnerState = record.spinnerState;
+  g_bonePileNext = record.bonePileNext;
+
+  // Row by row, so every arm is laid out from its first record outwards.
+  for (int i = 0; i < ARM_RECORDS; ++i) {
+    for (int arm : {1, 3, 2, 4}) {
+      if (Arm(arm)[i].domino != 0) LayOutAgain(game, arm, i);
+    }
+  }
+
+  g_playerTurn = 1;
+  game.ShowStatus("Status: Game opened", 0);
+  table.RenderTable();
+  g_drawCount = 0;
+  g_selectedDomino = NO_SELECTION;
+}

@@ -1,0 +1,131 @@
+#include "savegame/save_game_record.h"
+
+namespace {
+
+constexpr std::size_t HANDS = 336, PILE = 378, PUTER_SCORE = 407, PLAYER_SCORE = 408;
+constexpr std::size_t PUTER_DOWNS_NEXT = 409, PASS_COUNT = 410, SPINNER_STATE = 411;
+constexpr std::size_t OPEN_ENDS = 412, PILE_NEXT = 416;
+
+char Low8(int value) { return static_cast<char>(static_cast<std::uint8_t>(value & 0xFF)); }
+
+int Signed(std::string_view bytes, std::size_t offset) {
+  return static_cast<std::int8_t>(static_cast<std::uint8_t>(bytes[offset]));
+}
+
+int Score(std::string_view bytes, std::size_t offset) {
+  int score = Signed(bytes, offset);
+  return score < 0 ? score + 256 : score;
+}
+
+bool IsDomino(int n) { return n >= 0 && n <= DOMINO_COUNT; }
+bool IsPip(int v) { return v >= 0 && v <= 6; }
+
+// A hand or an arm holds its dominoes from its first entry on, with no gap.
+template <class Get>
+bool Packed(int count, Get domino) {
+  bool ended = false;
+  for (int i = 0; i < count; ++i) {
+    if (domino(i) == 0) {
+      ended = true;
+    } else if (ended) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Values outside their ranges, and files that play could not go on from: the pile must be a
+// shuffle of the whole set, the next draw at or after the deal, every domino in exactly one
+// place among the arms, the hands and the unread pile, and no gap inside a hand or an arm.
+bool DescribesAGameInProgress(const SaveGameRecord& r) {
+  for (const auto& arm : r.arms) {
+    for (const auto& e : arm) {
+      if (!IsDomino(e.domino) || !IsPip(e.nearEnd) || !IsPip(e.farEnd)) return false;
+    }
+  }
+  for (int k = 0; k < HAND_SLOTS; ++k) {
+    if (!IsDomino(r.puterHand[k]) || !IsDomino(r.playerHand[k])) return false;
+  }
+  if (!IsDomino(r.bonePile[0])) return false;
+  if (r.bonePileNext < FIRST_PILE_DRAW || r.bonePileNext > BONE_PILE_ENTRIES) return false;
+
+  int inPile[DOMINO_COUNT + 1] = {};
+  for (int i = 1; i < BONE_PILE_ENTRIES; ++i) {
+    if (r.bonePile[i] < 1 || r.bonePile[i] > DOMINO_COUNT || inPile[r.bonePile[i]]++ != 0) {
+      return false;
+    }
+  }
+
+  int places[DOMINO_COUNT + 1] = {};
+  for (const auto& arm : r.arms) {
+    for (const auto& e : arm) ++places[e.domino];
+  }
+  for (int k = 0; k < HAND_SLOTS; ++k) {
+    ++places[r.puterHand[k]];
+    ++places[r.playerHand[k]];
+  }
+  for (int i = r.bonePileNext; i < BONE_PILE_ENTRIES; ++i) ++places[r.bonePile[i]];
+  for (int d = 1; d <= DOMINO_COUNT; ++d) {
+    if (places[d] != 1) return false;
+  }
+
+  for (const auto& arm : r.arms) {
+    if (!Packed(ARM_RECORDS, [&](int i) { return arm[i].domino; })) return false;
+  }
+  return Packed(HAND_SLOTS, [&](int k) { return r.puterHand[k]; }) &&
+         Packed(HAND_SLOTS, [&](int k) { return r.playerHand[k]; });
+}
+
+}  // namespace
+
+std::string EncodeSaveGame() {
+  std::string bytes(SAVE_GAME_BYTES, '\0');
+  for (int i = 0; i < ARM_RECORDS; ++i) {
+    for (int a = 1; a <= ARM_COUNT; ++a) {
+      const PlacedDomino& r = Arm(a)[i];
+      bytes[ArmFieldOffset(i, a, 0)] = Low8(r.domino);
+      bytes[ArmFieldOffset(i, a, 1)] = Low8(r.nearEnd);
+      bytes[ArmFieldOffset(i, a, 2)] = Low8(r.farEnd);
+    }
+  }
+  for (int k = 0; k < HAND_SLOTS; ++k) {
+    bytes[HANDS + 2 * k] = Low8(g_puterHand[k]);
+    bytes[HANDS + 2 * k + 1] = Low8(g_playerHand[k]);
+  }
+  for (int i = 0; i < BONE_PILE_ENTRIES; ++i) bytes[PILE + i] = Low8(g_bonePile[i]);
+  bytes[PUTER_SCORE] = Low8(g_puterScore);
+  bytes[PLAYER_SCORE] = Low8(g_playerScore);
+  bytes[PUTER_DOWNS_NEXT] = Low8(g_puterDownsNext);
+  bytes[PASS_COUNT] = Low8(g_passCount);
+  bytes[SPINNER_STATE] = Low8(g_spinnerState);
+  for (int a = 0; a < ARM_COUNT; ++a) bytes[OPEN_ENDS + a] = Low8(g_openEnd[a]);
+  bytes[PILE_NEXT] = Low8(g_bonePileNext);
+  return bytes;
+}
+
+bool DecodeSaveGame(std::string_view bytes, SaveGameRecord& record) {
+  if (bytes.size() != SAVE_GAME_BYTES) return false;
+  SaveGameRecord r;
+  for (int i = 0; i < ARM_RECORDS; ++i) {
+    for (int a = 1; a <= ARM_COUNT; ++a) {
+      r.arms[a - 1][i] = {Signed(bytes, ArmFieldOffset(i, a, 0)),
+                          Signed(bytes, ArmFieldOffset(i, a, 1)),
+                          Signed(bytes, ArmFieldOffset(i, a, 2))};
+    }
+  }
+  for (int k = 0; k < HAND_SLOTS; ++k) {
+    r.puterHand[k] = Signed(bytes, HANDS + 2 * k);
+    r.playerHand[k] = Signed(bytes, HANDS + 2 * k + 1);
+  }
+  for (int i = 0; i < BONE_PILE_ENTRIES; ++i) r.bonePile[i] = Signed(bytes, PILE + i);
+  r.puterScore = Score(bytes, PUTER_SCORE);
+  r.playerScore = Score(bytes, PLAYER_SCORE);
+  r.puterDownsNext = Signed(bytes, PUTER_DOWNS_NEXT);
+  r.passCount = Signed(bytes, PASS_COUNT);
+  r.spinnerState = Signed(bytes, SPINNER_STATE);
+  for (int a = 0; a < ARM_COUNT; ++a) r.openEnd[a] = Signed(bytes, OPEN_ENDS + a);
+  r.bonePileNext = Signed(bytes, PILE_NEXT);
+  if (!DescribesAGameInProgress(r)) return false;
+  record = r;
+  return true;
+}
