@@ -14,6 +14,7 @@ namespace rm {
 struct MeshCorner {
   std::uint32_t vertex;
   std::uint32_t normal;
+  friend bool operator==(const MeshCorner&, const MeshCorner&) = default;
 };
 
 // The mesh as the renderer and the pick read it: one entry per distinct (vertex, normal)
