@@ -1,0 +1,3 @@
+#include "scene3d/visual.h"
+
+IMPLEMENT_DYNAMIC(C3dVisual, C3dObject)
