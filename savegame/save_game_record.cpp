@@ -34,9 +34,34 @@ bool Packed(int count, Get domino) {
   return true;
 }
 
+// Each record shows the value its arm's previous record left open, starting from the two
+// halves of the first domino; the side arms hold dominoes only once they are open.
+bool LineConnects(const SaveGameRecord& r) {
+  if (r.spinnerState < 0 || r.spinnerState > 3) return false;
+  const int first = r.arms[0][0].domino;
+  if (first == 0) {
+    for (const auto& arm : r.arms) {
+      if (arm[0].domino != 0) return false;
+    }
+    return true;
+  }
+  const int sideOpen = r.spinnerState == 3 ? g_pipLow[first] : END_CLOSED;
+  const int start[ARM_COUNT] = {g_pipHigh[first], sideOpen, g_pipLow[first], sideOpen};
+  for (int a = 0; a < ARM_COUNT; ++a) {
+    int open = start[a];
+    for (int i = a == 0 ? 1 : 0; i < ARM_RECORDS && r.arms[a][i].domino != 0; ++i) {
+      const int d = r.arms[a][i].domino;
+      if (g_pipLow[d] != open && g_pipHigh[d] != open) return false;
+      open = g_pipLow[d] == open ? g_pipHigh[d] : g_pipLow[d];
+    }
+  }
+  return true;
+}
+
 // Values outside their ranges, and files that play could not go on from: the pile must be a
 // shuffle of the whole set, the next draw at or after the deal, every domino in exactly one
-// place among the arms, the hands and the unread pile, and no gap inside a hand or an arm.
+// place among the arms, the hands and the unread pile, no gap inside a hand or an arm, and a
+// line that connects.
 bool DescribesAGameInProgress(const SaveGameRecord& r) {
   for (const auto& arm : r.arms) {
     for (const auto& e : arm) {
@@ -72,8 +97,11 @@ bool DescribesAGameInProgress(const SaveGameRecord& r) {
   for (const auto& arm : r.arms) {
     if (!Packed(ARM_RECORDS, [&](int i) { return arm[i].domino; })) return false;
   }
-  return Packed(HAND_SLOTS, [&](int k) { return r.puterHand[k]; }) &&
-         Packed(HAND_SLOTS, [&](int k) { return r.playerHand[k]; });
+  if (!Packed(HAND_SLOTS, [&](int k) { return r.puterHand[k]; }) ||
+      !Packed(HAND_SLOTS, [&](int k) { return r.playerHand[k]; })) {
+    return false;
+  }
+  return LineConnects(r);
 }
 
 }  // namespace
