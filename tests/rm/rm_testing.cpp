@@ -53,6 +53,32 @@ Ref<rm::MeshBuilder> MakeSphere(rm::Engine* engine, float radius, int n, rm::Lig
   return mesh;
 }
 
+Ref<rm::MeshBuilder> MakeTube(rm::Engine* engine, float radius, float length, int sides, rm::LightColor color) {
+  const auto n = static_cast<std::uint32_t>(sides);
+  std::vector<D3DVECTOR> vertices;
+  for (float x : {0.0f, length})
+    for (std::uint32_t k = 0; k < n; ++k) {
+      const double phi = 2 * 3.14159265359 * k / n;
+      vertices.push_back({x, static_cast<float>(radius * std::cos(phi)), static_cast<float>(radius * std::sin(phi))});
+    }
+  std::vector<std::uint32_t> wall;
+  for (std::uint32_t k = 0; k < n; ++k) wall.insert(wall.end(), {4, n + k, n + (k + 1) % n, (k + 1) % n, k});
+  wall.push_back(0);
+  Ref<rm::MeshBuilder> mesh;
+  engine->CreateMeshBuilder(mesh.Out());
+  mesh->AddFaces(2 * n, vertices.data(), 0, nullptr, wall.data());
+  mesh->GenerateNormals();
+  const D3DVECTOR ends[2] = {{-1, 0, 0}, {1, 0, 0}};
+  std::vector<std::uint32_t> caps{n};
+  for (std::uint32_t k = 0; k < n; ++k) caps.insert(caps.end(), {k, 0});
+  caps.push_back(n);
+  for (std::uint32_t k = 0; k < n; ++k) caps.insert(caps.end(), {2 * n - 1 - k, 1});
+  caps.push_back(0);
+  mesh->AddFaces(2 * n, vertices.data(), 2, ends, caps.data());
+  mesh->SetColorRGB(color.red, color.green, color.blue);
+  return mesh;
+}
+
 Ref<rm::Frame> AddShape(rm::Engine* engine, rm::Frame* parent, rm::Visual* visual, D3DVECTOR p) {
   Ref<rm::Frame> frame;
   engine->CreateFrame(parent, frame.Out());
@@ -84,6 +110,27 @@ void Stage::Draw() {
   viewport->Clear();
   viewport->Render(scene.Get());
   device->Update();
+}
+
+Table BuildTable(Stage* stage, int dominoCount) {
+  rm::Engine* engine = stage->engine.Get();
+  stage->camera->SetPosition(stage->root.Get(), 0, -12.2f, -10);
+  stage->camera->SetOrientation(stage->root.Get(), 0, 0.5f, 1, 0, 0.8f, -0.4f);
+  const rm::LightColor white{1, 1, 1};
+  auto body = MakeBox(engine, {0.5f, 1, 0.2f}, {0, 0.5f, 0});
+  auto pip = MakeSphere(engine, 0.095f, 16, white);
+  auto bar = MakeTube(engine, 0.05f, 0.7f, 8, white);
+  const float pipAt[6][2] = {{-0.28f, 0.27f}, {0.28f, -0.27f}, {0.28f, 0.27f}, {-0.28f, -0.27f}, {0.28f, 0}, {-0.28f, 0}};
+  Table table;
+  for (int i = 0; i < dominoCount; ++i) {
+    const D3DVECTOR at{-9.0f + 3.0f * static_cast<float>(i % 7), -6.0f + 4.0f * static_cast<float>(i / 7 % 4), 19};
+    Ref<rm::Frame> domino = AddShape(engine, stage->scene.Get(), body.Get(), at);
+    AddShape(engine, domino.Get(), bar.Get(), {-0.35f, 0, -0.19f});
+    for (float half : {0.5f, -0.5f})
+      for (const auto& p : pipAt) table.pips.push_back(AddShape(engine, domino.Get(), pip.Get(), {p[0], half + p[1], -0.17f}));
+    table.dominoes.push_back(domino);
+  }
+  return table;
 }
 
 std::uint32_t Lit(rm::LightColor mesh, float light) {

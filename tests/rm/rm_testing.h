@@ -15,6 +15,8 @@ using rm::Ref;
 Ref<rm::MeshBuilder> MakeBox(rm::Engine* engine, D3DVECTOR half, rm::LightColor color);
 // A sphere about the origin, poles on y, with generated normals.
 Ref<rm::MeshBuilder> MakeSphere(rm::Engine* engine, float radius, int bands, rm::LightColor color);
+// A capped tube of the given radius along x from 0 to length, smooth walls and flat caps.
+Ref<rm::MeshBuilder> MakeTube(rm::Engine* engine, float radius, float length, int sides, rm::LightColor color);
 // A frame under parent at position (relative to parent) showing the visual.
 Ref<rm::Frame> AddShape(rm::Engine* engine, rm::Frame* parent, rm::Visual* visual, D3DVECTOR position);
 
@@ -39,6 +41,15 @@ struct Stage {
   Ref<rm::Light> ambient, directional;
   Ref<rm::Viewport> viewport;
 };
+
+// The game's table as it is drawn: dominoes (a 1 x 2 x 0.4 body at z = 19) in rows across the
+// table, each with a centre bar and the twelve pips of the double six, seen by the table's
+// camera at (0, -12.2, -10) looking along (0, 0.5, 1).
+struct Table {
+  std::vector<Ref<rm::Frame>> dominoes;
+  std::vector<Ref<rm::Frame>> pips;  // twelve per domino, in domino order
+};
+Table BuildTable(Stage* stage, int dominoCount);
 
 // The packed 0x00RRGGBB colour of a mesh colour lit by light (clamped to 1), as the renderer
 // rounds it.
