@@ -5,7 +5,7 @@
 
 #include "tests/game/consistency.h"
 #include "tests/game/recording_table.h"
-#include "tests/game/scripted_player.h"
+#include "game/auto_player.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(WholeGameTest, ManySeededGamesKeepEveryRuleToTheEnd) {
     int actions = 0;
     while (g_playerTurn == 1) {
       ASSERT_LT(++actions, 5000) << "seed " << s << " does not end";
-      ScriptedPlayerActs(game);
+      AutoPlayerActs(game);
       const std::string where = "seed " + std::to_string(s) + " action " + std::to_string(actions);
       ASSERT_TRUE(GameIsConsistent(table)) << where;
       ASSERT_GE(g_playerScore, lastPlayer) << where;

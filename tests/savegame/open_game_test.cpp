@@ -8,7 +8,7 @@
 
 #include "tests/game/consistency.h"
 #include "tests/game/recording_table.h"
-#include "tests/game/scripted_player.h"
+#include "game/auto_player.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST_F(OpenGameTest, RoundTripsAtTheMomentsThatMatter) {
         // Play goes on from the opened game.
         ASSERT_TRUE(GameIsConsistent(table));
       }
-      ScriptedPlayerActs(game);
+      AutoPlayerActs(game);
       ASSERT_TRUE(GameIsConsistent(table)) << "seed " << s;
     }
   }
@@ -142,7 +142,7 @@ TEST_F(OpenGameTest, DamagedFilesAreRefusedOrGiveAConsistentGame) {
   g_moveStep = 1.0;
   seed = 11;
   game.OnNewGame();
-  for (int i = 0; i < 12 && g_playerTurn == 1; ++i) ScriptedPlayerActs(game);
+  for (int i = 0; i < 12 && g_playerTurn == 1; ++i) AutoPlayerActs(game);
   const std::string good = EncodeSaveGame();
 
   std::mt19937 rng(2026);
@@ -164,7 +164,7 @@ TEST_F(OpenGameTest, DamagedFilesAreRefusedOrGiveAConsistentGame) {
     ++accepted;
     RestoreGame(game, record);
     ASSERT_TRUE(GameIsConsistent(table)) << "trial " << trial;
-    for (int i = 0; i < 3 && g_playerTurn == 1; ++i) ScriptedPlayerActs(game);
+    for (int i = 0; i < 3 && g_playerTurn == 1; ++i) AutoPlayerActs(game);
     ASSERT_TRUE(GameIsConsistent(table)) << "trial " << trial;
   }
   // Flips of bytes that Open does not read leave a good game.

@@ -1,6 +1,6 @@
-#include "tests/game/scripted_player.h"
+#include "game/auto_player.h"
 
-void ScriptedPlayerActs(CGameFrame& game) {
+void AutoPlayerActs(CGameFrame& game) {
   if (Arm(1)[0].domino == 0) {
     game.OnDominoClicked(g_playerSlot[0]);
     return;

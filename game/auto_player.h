@@ -3,4 +3,5 @@
 // trying the arms' click targets in turn, and draws otherwise (a pass when the pile is empty).
 #include "game/game_frame.h"
 
-void ScriptedPlayerActs(CGameFrame& game);
+// One action on the player's turn, through the same clicks and command a person uses.
+void AutoPlayerActs(CGameFrame& game);
