@@ -89,7 +89,7 @@ TEST_F(PickTest, NearestHitIsWhatThePictureShowsAtEveryPixel) {
   EXPECT_GT(farShown, 0);
 }
 
-TEST(TablePickTest, ProjectedPointOfAPipOrABodyPicksIt) {
+TEST(TablePickTest, ProjectedPointOfAPipABarOrABodyPicksIt) {
   Stage stage(640, 480);
   const rm_testing::Table table = rm_testing::BuildTable(&stage, 28);
   auto pickAt = [&](rm::Frame* frame, D3DVECTOR local) {
@@ -109,6 +109,9 @@ TEST(TablePickTest, ProjectedPointOfAPipOrABodyPicksIt) {
     ASSERT_FALSE(onPip.empty()) << d;
     EXPECT_EQ(onPip[0].Frame(0).Get(), pip) << d;
     EXPECT_EQ(onPip[0].Frame(1).Get(), domino) << d;
+    const std::vector<Hit> onBar = pickAt(table.bars[d].Get(), {0.1f, 0, -0.05f});  // its front
+    ASSERT_FALSE(onBar.empty()) << d;
+    EXPECT_EQ(onBar[0].Frame(0).Get(), table.bars[d].Get()) << d;
   }
 }
 

@@ -59,7 +59,8 @@ Ref<rm::MeshBuilder> MakeTube(rm::Engine* engine, float radius, float length, in
   for (float x : {0.0f, length})
     for (std::uint32_t k = 0; k < n; ++k) {
       const double phi = 2 * 3.14159265359 * k / n;
-      vertices.push_back({x, static_cast<float>(radius * std::cos(phi)), static_cast<float>(radius * std::sin(phi))});
+      // The rings of a surface of revolution about z, (r sin, r cos, z), turned to lie along x.
+      vertices.push_back({x, static_cast<float>(radius * std::cos(phi)), static_cast<float>(-radius * std::sin(phi))});
     }
   std::vector<std::uint32_t> wall;
   for (std::uint32_t k = 0; k < n; ++k) wall.insert(wall.end(), {4, n + k, n + (k + 1) % n, (k + 1) % n, k});
@@ -125,7 +126,7 @@ Table BuildTable(Stage* stage, int dominoCount) {
   for (int i = 0; i < dominoCount; ++i) {
     const D3DVECTOR at{-9.0f + 3.0f * static_cast<float>(i % 7), -6.0f + 4.0f * static_cast<float>(i / 7 % 4), 19};
     Ref<rm::Frame> domino = AddShape(engine, stage->scene.Get(), body.Get(), at);
-    AddShape(engine, domino.Get(), bar.Get(), {-0.35f, 0, -0.19f});
+    table.bars.push_back(AddShape(engine, domino.Get(), bar.Get(), {-0.35f, 0, -0.19f}));
     for (float half : {0.5f, -0.5f})
       for (const auto& p : pipAt) table.pips.push_back(AddShape(engine, domino.Get(), pip.Get(), {p[0], half + p[1], -0.17f}));
     table.dominoes.push_back(domino);

@@ -47,6 +47,7 @@ struct Stage {
 // camera at (0, -12.2, -10) looking along (0, 0.5, 1).
 struct Table {
   std::vector<Ref<rm::Frame>> dominoes;
+  std::vector<Ref<rm::Frame>> bars;  // one per domino
   std::vector<Ref<rm::Frame>> pips;  // twelve per domino, in domino order
 };
 Table BuildTable(Stage* stage, int dominoCount);
