@@ -1,6 +1,7 @@
 #include "platform/rm/raster/triangle_setup.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace rm {
@@ -10,10 +11,17 @@ struct Fixed {
   std::int32_t x, y;
 };
 
-Fixed Snap(const ScreenVertex& v) {
-  return {static_cast<std::int32_t>(std::lrint(v.x * SUBPIXEL_ONE)),
-          static_cast<std::int32_t>(std::lrint(v.y * SUBPIXEL_ONE))};
+// Rounds to the nearest 1/16 pixel. The clip volume keeps |coordinates| below
+// COORDINATE_LIMIT, so the offset makes every value positive and truncation rounds down.
+std::int32_t SnapCoordinate(float v) {
+  constexpr double OFFSET = 1 << 20;
+  static_assert(OFFSET > COORDINATE_LIMIT);
+  assert(std::abs(v) * SUBPIXEL_ONE < COORDINATE_LIMIT);
+  return static_cast<std::int32_t>(static_cast<double>(v) * SUBPIXEL_ONE + (0.5 + OFFSET)) -
+         static_cast<std::int32_t>(OFFSET);
 }
+
+Fixed Snap(const ScreenVertex& v) { return {SnapCoordinate(v.x), SnapCoordinate(v.y)}; }
 
 // The first pixel whose centre (16 p + 8) is at or right of a subpixel coordinate, and the
 // last at or left of it.
@@ -29,15 +37,18 @@ EdgeFunction MakeEdge(Fixed a, Fixed b, Fixed p) {
 // Top edges run exactly rightwards, left edges upwards (y grows downwards).
 bool IsTopLeft(Fixed a, Fixed b) { return b.y < a.y || (b.y == a.y && b.x > a.x); }
 
-// With edge values e_i that weigh corner i, an attribute is sum(e_i * a_i) / area.
-Gradient MakeGradient(const EdgeFunction (&e)[3], double invArea, float a0, float a1, float a2) {
-  auto weigh = [&](double w0, double w1, double w2) {
-    return static_cast<float>((w0 * a0 + w1 * a1 + w2 * a2) * invArea);
-  };
-  return {weigh(static_cast<double>(e[0].value), static_cast<double>(e[1].value), static_cast<double>(e[2].value)),
-          weigh(static_cast<double>(e[0].stepX), static_cast<double>(e[1].stepX), static_cast<double>(e[2].stepX)),
-          weigh(static_cast<double>(e[0].stepY), static_cast<double>(e[1].stepY), static_cast<double>(e[2].stepY))};
-}
+// The plane through the three corners' values, in pixels from corner 0 (float is enough: the
+// differences are small and the start lies within the triangle's box).
+struct Plane {
+  float dx1, dy1, dx2, dy2, invArea, startX, startY;
+
+  Gradient Of(float a0, float a1, float a2) const {
+    const float d1 = a1 - a0, d2 = a2 - a0;
+    const float perX = (d1 * dy2 - d2 * dy1) * invArea;
+    const float perY = (d2 * dx1 - d1 * dx2) * invArea;
+    return {a0 + perX * startX + perY * startY, perX, perY};
+  }
+};
 
 }  // namespace
 
@@ -59,14 +70,17 @@ bool SetUpTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVer
   const Fixed start{t.minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2, t.minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2};
   for (int i = 0; i < 3; ++i) t.edges[i] = MakeEdge(v[(i + 1) % 3], v[(i + 2) % 3], start);
 
-  const double invArea = 1.0 / static_cast<double>(area);
-  const ScreenVertex& ca = a;
+  constexpr float PIXEL = 1.0f / SUBPIXEL_ONE;
+  const Plane plane{static_cast<float>(v[1].x - v[0].x) * PIXEL, static_cast<float>(v[1].y - v[0].y) * PIXEL,
+                    static_cast<float>(v[2].x - v[0].x) * PIXEL, static_cast<float>(v[2].y - v[0].y) * PIXEL,
+                    static_cast<float>(SUBPIXEL_ONE * SUBPIXEL_ONE) / static_cast<float>(area),
+                    static_cast<float>(start.x - v[0].x) * PIXEL, static_cast<float>(start.y - v[0].y) * PIXEL};
   const ScreenVertex& cb = flat ? a : b;
   const ScreenVertex& cc = flat ? a : c;
-  t.invZ = MakeGradient(t.edges, invArea, a.invZ, b.invZ, c.invZ);
-  t.red = MakeGradient(t.edges, invArea, ca.red, cb.red, cc.red);
-  t.green = MakeGradient(t.edges, invArea, ca.green, cb.green, cc.green);
-  t.blue = MakeGradient(t.edges, invArea, ca.blue, cb.blue, cc.blue);
+  t.invZ = plane.Of(a.invZ, b.invZ, c.invZ);
+  t.red = plane.Of(a.red, cb.red, cc.red);
+  t.green = plane.Of(a.green, cb.green, cc.green);
+  t.blue = plane.Of(a.blue, cb.blue, cc.blue);
 
   for (int i = 0; i < 3; ++i)
     if (!IsTopLeft(v[(i + 1) % 3], v[(i + 2) % 3])) t.edges[i].value -= 1;
