@@ -26,4 +26,11 @@ struct ScreenVertex {
   float red, green, blue;
 };
 
+// A corner snapped to the rasterizer's 1/16 pixel grid (see triangle_setup.h).
+struct RasterVertex {
+  std::int32_t x, y;
+  float invZ;
+  float red, green, blue;
+};
+
 }  // namespace rm

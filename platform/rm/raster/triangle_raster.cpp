@@ -54,7 +54,7 @@ void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
 void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
                   const RasterTarget& target, bool flat) {
   TriangleSetup setup;
-  if (SetUpTriangle(a, b, c, target.clip, flat, &setup)) RasterizeTriangle(setup, target);
+  if (SetUpTriangle(Snap(a), Snap(b), Snap(c), target.clip, flat, &setup)) RasterizeTriangle(setup, target);
 }
 
 }  // namespace rm

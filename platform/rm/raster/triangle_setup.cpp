@@ -7,12 +7,7 @@
 namespace rm {
 namespace {
 
-struct Fixed {
-  std::int32_t x, y;
-};
-
-// Rounds to the nearest 1/16 pixel. The clip volume keeps |coordinates| below
-// COORDINATE_LIMIT, so the offset makes every value positive and truncation rounds down.
+// The offset makes every coordinate positive, so truncation rounds down.
 std::int32_t SnapCoordinate(float v) {
   constexpr double OFFSET = 1 << 20;
   static_assert(OFFSET > COORDINATE_LIMIT);
@@ -21,21 +16,19 @@ std::int32_t SnapCoordinate(float v) {
          static_cast<std::int32_t>(OFFSET);
 }
 
-Fixed Snap(const ScreenVertex& v) { return {SnapCoordinate(v.x), SnapCoordinate(v.y)}; }
-
 // The first pixel whose centre (16 p + 8) is at or right of a subpixel coordinate, and the
 // last at or left of it.
 std::int32_t FirstCentreFrom(std::int32_t s) { return (s - SUBPIXEL_ONE / 2 + SUBPIXEL_ONE - 1) >> SUBPIXEL_BITS; }
 std::int32_t LastCentreUpTo(std::int32_t s) { return (s - SUBPIXEL_ONE / 2) >> SUBPIXEL_BITS; }
 
 // The edge from a to b, evaluated at point p; positive on the inside of a clockwise triangle.
-EdgeFunction MakeEdge(Fixed a, Fixed b, Fixed p) {
+EdgeFunction MakeEdge(const RasterVertex& a, const RasterVertex& b, std::int32_t px, std::int32_t py) {
   const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
-  return {dx * (p.y - a.y) - dy * (p.x - a.x), -dy * SUBPIXEL_ONE, dx * SUBPIXEL_ONE};
+  return {dx * (py - a.y) - dy * (px - a.x), -dy * SUBPIXEL_ONE, dx * SUBPIXEL_ONE};
 }
 
 // Top edges run exactly rightwards, left edges upwards (y grows downwards).
-bool IsTopLeft(Fixed a, Fixed b) { return b.y < a.y || (b.y == a.y && b.x > a.x); }
+bool IsTopLeft(const RasterVertex& a, const RasterVertex& b) { return b.y < a.y || (b.y == a.y && b.x > a.x); }
 
 // The plane through the three corners' values, in pixels from corner 0 (float is enough: the
 // differences are small and the start lies within the triangle's box).
@@ -52,38 +45,43 @@ struct Plane {
 
 }  // namespace
 
-bool SetUpTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+RasterVertex Snap(const ScreenVertex& v) {
+  return {SnapCoordinate(v.x), SnapCoordinate(v.y), v.invZ, v.red, v.green, v.blue};
+}
+
+bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                    const PixelRect& clip, bool flat, TriangleSetup* out) {
-  const Fixed v[3] = {Snap(a), Snap(b), Snap(c)};
-  const std::int64_t area = std::int64_t{v[1].x - v[0].x} * (v[2].y - v[0].y) -
-                            std::int64_t{v[1].y - v[0].y} * (v[2].x - v[0].x);
+  const RasterVertex* v[3] = {&a, &b, &c};
+  const std::int64_t area = std::int64_t{v[1]->x - v[0]->x} * (v[2]->y - v[0]->y) -
+                            std::int64_t{v[1]->y - v[0]->y} * (v[2]->x - v[0]->x);
   if (area <= 0) return false;
 
   TriangleSetup& t = *out;
-  t.minX = std::max(clip.left, FirstCentreFrom(std::min({v[0].x, v[1].x, v[2].x})));
-  t.maxX = std::min(clip.right - 1, LastCentreUpTo(std::max({v[0].x, v[1].x, v[2].x})));
-  t.minY = std::max(clip.top, FirstCentreFrom(std::min({v[0].y, v[1].y, v[2].y})));
-  t.maxY = std::min(clip.bottom - 1, LastCentreUpTo(std::max({v[0].y, v[1].y, v[2].y})));
+  t.minX = std::max(clip.left, FirstCentreFrom(std::min({v[0]->x, v[1]->x, v[2]->x})));
+  t.maxX = std::min(clip.right - 1, LastCentreUpTo(std::max({v[0]->x, v[1]->x, v[2]->x})));
+  t.minY = std::max(clip.top, FirstCentreFrom(std::min({v[0]->y, v[1]->y, v[2]->y})));
+  t.maxY = std::min(clip.bottom - 1, LastCentreUpTo(std::max({v[0]->y, v[1]->y, v[2]->y})));
   if (t.minX > t.maxX || t.minY > t.maxY) return false;
 
   // Edge i lies opposite corner i, so its value weighs that corner.
-  const Fixed start{t.minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2, t.minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2};
-  for (int i = 0; i < 3; ++i) t.edges[i] = MakeEdge(v[(i + 1) % 3], v[(i + 2) % 3], start);
+  const std::int32_t startX = t.minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
+  const std::int32_t startY = t.minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
+  for (int i = 0; i < 3; ++i) t.edges[i] = MakeEdge(*v[(i + 1) % 3], *v[(i + 2) % 3], startX, startY);
 
   constexpr float PIXEL = 1.0f / SUBPIXEL_ONE;
-  const Plane plane{static_cast<float>(v[1].x - v[0].x) * PIXEL, static_cast<float>(v[1].y - v[0].y) * PIXEL,
-                    static_cast<float>(v[2].x - v[0].x) * PIXEL, static_cast<float>(v[2].y - v[0].y) * PIXEL,
+  const Plane plane{static_cast<float>(v[1]->x - v[0]->x) * PIXEL, static_cast<float>(v[1]->y - v[0]->y) * PIXEL,
+                    static_cast<float>(v[2]->x - v[0]->x) * PIXEL, static_cast<float>(v[2]->y - v[0]->y) * PIXEL,
                     static_cast<float>(SUBPIXEL_ONE * SUBPIXEL_ONE) / static_cast<float>(area),
-                    static_cast<float>(start.x - v[0].x) * PIXEL, static_cast<float>(start.y - v[0].y) * PIXEL};
-  const ScreenVertex& cb = flat ? a : b;
-  const ScreenVertex& cc = flat ? a : c;
+                    static_cast<float>(startX - v[0]->x) * PIXEL, static_cast<float>(startY - v[0]->y) * PIXEL};
+  const RasterVertex& cb = flat ? a : b;
+  const RasterVertex& cc = flat ? a : c;
   t.invZ = plane.Of(a.invZ, b.invZ, c.invZ);
   t.red = plane.Of(a.red, cb.red, cc.red);
   t.green = plane.Of(a.green, cb.green, cc.green);
   t.blue = plane.Of(a.blue, cb.blue, cc.blue);
 
   for (int i = 0; i < 3; ++i)
-    if (!IsTopLeft(v[(i + 1) % 3], v[(i + 2) % 3])) t.edges[i].value -= 1;
+    if (!IsTopLeft(*v[(i + 1) % 3], *v[(i + 2) % 3])) t.edges[i].value -= 1;
   return true;
 }
 

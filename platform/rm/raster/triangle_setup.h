@@ -42,9 +42,13 @@ struct TriangleSetup {
   Gradient red, green, blue;
 };
 
+// Rounds a corner to the nearest 1/16 pixel; |x| and |y| must be below COORDINATE_LIMIT
+// (the clip volume sees to it). A corner shared by triangles is snapped once.
+RasterVertex Snap(const ScreenVertex& v);
+
 // False when the triangle faces away (corners not clockwise on screen), has no area, or
 // covers no pixel centre inside clip. With flat set every corner takes a's colour.
-bool SetUpTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                    const PixelRect& clip, bool flat, TriangleSetup* out);
 
 }  // namespace rm

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/rm/matrix_math.h"
+#include "platform/rm/raster/triangle_setup.h"
 
 namespace rm {
 namespace {
@@ -48,9 +49,11 @@ void ProcessVertices(const DrawRecord& record, const LightSet& lights, bool lit,
     v.view = TransformPoint(mesh.positions[i], record.modelToView);
     v.outcode = planeMask ? volume.Outcode(v.view, planeMask) : 0;
     if (v.outcode == 0) {
-      v.screen.invZ = 1.0f / v.view.z;
-      v.screen.x = projection.ScreenX(v.view, v.screen.invZ);
-      v.screen.y = projection.ScreenY(v.view, v.screen.invZ);
+      const float invZ = 1.0f / v.view.z;
+      const RasterVertex snapped = Snap({projection.ScreenX(v.view, invZ), projection.ScreenY(v.view, invZ), invZ, 0, 0, 0});
+      v.screen.x = snapped.x;
+      v.screen.y = snapped.y;
+      v.screen.invZ = invZ;
     }
     if (!lit) {
       v.screen.red = r, v.screen.green = g, v.screen.blue = b;

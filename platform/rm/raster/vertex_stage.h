@@ -14,7 +14,7 @@ namespace rm {
 struct StageVertex {
   D3DVECTOR view;         // camera space
   std::uint32_t outcode;  // planes of the clip volume it lies outside of
-  ScreenVertex screen;    // colour always; position and depth only when outcode is 0
+  RasterVertex screen;    // colour always; position and depth only when outcode is 0
 };
 
 // Per-corner diffuse lighting: ambient plus, for each directional light, max(0, N . -L) times
