@@ -1,0 +1,136 @@
+#include "savegame/game_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/auto_player.h"
+#include "platform/core/atomic_file.h"
+#include "savegame/save_game_record.h"
+#include "tests/game/recording_table.h"
+
+namespace {
+
+class GameFilesTest : public ::testing::Test, public GameFixture {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/pivra-files-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    g_soundOn = 0;
+    g_moveStep = 1.0;
+    seed = 9;
+    game.OnNewGame();
+    for (int i = 0; i < 6 && g_playerTurn == 1; ++i) AutoPlayerActs(game);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  ChooseGameFile Answer(const std::string& path) {
+    return [this, path](const char* title, bool save) {
+      titles.push_back(std::string(title) + (save ? " (save)" : " (open)"));
+      return path;
+    };
+  }
+  std::string Read(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(core::ReadWholeFile(path, bytes));
+    return bytes;
+  }
+
+  std::string folder;
+  std::vector<std::string> titles;
+};
+
+TEST_F(GameFilesTest, SaveThenOpenPutsTheSameGameBack) {
+  const std::string path = folder + "/game.dom";
+  OnSaveGame(game, Answer(path));
+  const std::string saved = Read(path);
+  EXPECT_EQ(saved, EncodeSaveGame());
+  EXPECT_TRUE(table.Messages().empty());
+
+  game.OnNewGame();  // a different table
+  OnOpenGame(game, Answer(path));
+  EXPECT_EQ(EncodeSaveGame(), saved);
+  EXPECT_EQ(table.panes[PANE_STATUS], "Status: Game opened");
+  EXPECT_EQ(titles, (std::vector<std::string>{"Save this Domino Game (save)",
+                                               "Open a saved Domino Game (open)"}));
+}
+
+TEST_F(GameFilesTest, SavingOverAFileReplacesItWithoutAQuestion) {
+  const std::string path = folder + "/game.dom";
+  std::ofstream(path) << "an older file";
+  OnSaveGame(game, Answer(path));
+  EXPECT_EQ(Read(path).size(), SAVE_GAME_BYTES);
+  EXPECT_TRUE(table.Messages().empty());
+}
+
+TEST_F(GameFilesTest, AFailedSaveSaysWhereAndWhyAndKeepsTheOldFile) {
+  const std::string path = folder + "/locked/game.dom";
+  ::mkdir((folder + "/locked").c_str(), 0755);
+  std::ofstream(path) << "keep me";
+  ::chmod((folder + "/locked").c_str(), 0555);
+  if (::access((folder + "/locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root";
+  OnSaveGame(game, Answer(path));
+  ::chmod((folder + "/locked").c_str(), 0755);
+  ASSERT_EQ(table.Messages().size(), 1u);
+  EXPECT_NE(table.Messages()[0].find(path), std::string::npos);
+  EXPECT_EQ(Read(path), "keep me");
+  EXPECT_EQ(g_playerTurn, 1);  // the game goes on
+}
+
+TEST_F(GameFilesTest, AFileThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
+  // A folder in the way of the name cannot be replaced by a file, whoever runs the test.
+  const std::string path = folder + "/game.dom";
+  ::mkdir(path.c_str(), 0755);
+  std::ofstream(path + "/inside") << "keep me";
+  OnSaveGame(game, Answer(path));
+  ASSERT_EQ(table.Messages().size(), 1u);
+  EXPECT_NE(table.Messages()[0].find(path), std::string::npos);
+  EXPECT_EQ(Read(path + "/inside"), "keep me");
+  // No temporary file is left beside it.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"game.dom"});
+}
+
+TEST_F(GameFilesTest, AWriteIntoAMissingFolderFails) {
+  const std::string path = folder + "/no/such/folder/game.dom";
+  OnSaveGame(game, Answer(path));
+  ASSERT_EQ(table.Messages().size(), 1u);
+  EXPECT_EQ(table.Messages()[0].rfind("Can't save the game to " + path, 0), 0u);
+}
+
+TEST_F(GameFilesTest, RefusedFilesChangeNothingButTheStartDisplay) {
+  const std::string notAGame = folder + "/short.dom";
+  std::ofstream(notAGame) << std::string(416, '\0');
+  const std::string before = EncodeSaveGame();
+  const int events = static_cast<int>(table.events.size());
+  for (const std::string& path : {notAGame, folder + "/missing.dom", folder}) {
+    g_gameMode = 0;
+    OnOpenGame(game, Answer(path));
+    EXPECT_EQ(table.Messages().back(), "Can't open game!") << path;
+    EXPECT_EQ(g_gameMode, 2);
+    EXPECT_EQ(EncodeSaveGame(), before) << path;
+  }
+  // Nothing was drawn, placed or moved: only the three messages.
+  EXPECT_EQ(static_cast<int>(table.events.size()), events + 3);
+}
+
+TEST_F(GameFilesTest, CancellingChangesNothing) {
+  const std::string before = EncodeSaveGame();
+  g_gameMode = 0;
+  OnOpenGame(game, Answer(""));
+  OnSaveGame(game, Answer(""));
+  EXPECT_EQ(g_gameMode, 2);
+  EXPECT_EQ(EncodeSaveGame(), before);
+  EXPECT_TRUE(table.Messages().empty());
+}
+
+}  // namespace
