@@ -1,0 +1,69 @@
+#pragma once
+// A surface: the primary (the screen, no memory of its own: blits to it present into the
+// widget of its clipper), an off-screen colour buffer in the display's format, or a depth
+// buffer.
+//
+// Coordinates on the primary are screen positions in device pixels; a widget's area there is
+// ScreenRectOf(widget) (platform/dd/present.h).
+#include <cstdint>
+#include <memory>
+
+#include "platform/dd/clipper.h"
+#include "platform/dd/object.h"
+#include "platform/dd/palette.h"
+#include "platform/dd/types.h"
+#include "platform/rm/types.h"
+
+namespace dd {
+
+class Direct3DDevice;
+
+class Surface final : public Object {
+ public:
+  // The caller sets dwSize to DDSURFACEDESC_SIZE. Gives size, pitch, pixel format (or Z depth)
+  // and capabilities; lpSurface stays null.
+  HRESULT GetSurfaceDesc(DDSURFACEDESC* out) const;
+  // The whole surface (null rectangle) or a part; `out` gets the description with lpSurface at
+  // the rectangle's top-left pixel. Flags: 0 or DDLOCK_WAIT; the event must be null. The
+  // primary has no memory to lock.
+  HRESULT Lock(const RECT* rect, DDSURFACEDESC* out, DWORD flags, void* event);
+  HRESULT Unlock(void* bits);
+  // Copies the source rectangle here (null rectangles: whole surfaces), same size, same pixel
+  // format. Onto the primary it presents into the clipper's widget, clipped to it, and waits
+  // for the next display frame first. Flags: 0 or DDBLT_WAIT.
+  HRESULT Blt(const RECT* destRect, Surface* source, const RECT* sourceRect, DWORD flags,
+              DDBLTFX* effects);
+  // A depth buffer of this surface's size onto a 3D-device colour buffer; one at most.
+  HRESULT AddAttachedSurface(Surface* attached);
+  HRESULT SetClipper(Clipper* clipper);
+  // Only surfaces of palette indices take a palette; null takes it away.
+  HRESULT SetPalette(Palette* palette);
+  // The immediate-mode device of one of the devices the driver enumerates, on a surface made
+  // with DDSCAPS_3DDEVICE.
+  HRESULT QueryInterface(const GUID& deviceId, Direct3DDevice** out);
+
+  DWORD GetCaps() const { return desc.ddsCaps.dwCaps; }
+  Surface* AttachedZBuffer() const { return zBuffer.Get(); }
+
+ private:
+  friend class DirectDraw;
+  friend class Direct3DDevice;
+  Surface(Driver* driver, const DDSURFACEDESC& desc, std::unique_ptr<std::uint8_t[]> memory)
+      : Object(Kind::Surface, driver), desc(desc), memory(std::move(memory)) {}
+  ~Surface() override = default;
+
+  bool IsPrimary() const { return GetCaps() & DDSCAPS_PRIMARYSURFACE; }
+  HRESULT CopyFrom(const RECT& dest, const Surface& source, const RECT& from);
+  HRESULT Present(const RECT& dest, const Surface& source, const RECT& from);
+  // The colour buffer as a render target (for the device).
+  HRESULT DescribeTarget(rm::RenderTarget* out) const;
+
+  DDSURFACEDESC desc;  // everything but lpSurface
+  std::unique_ptr<std::uint8_t[]> memory;
+  bool locked = false;
+  Link<Clipper> clipper;
+  Link<Palette> palette;
+  Link<Surface> zBuffer;
+};
+
+}  // namespace dd
