@@ -129,7 +129,11 @@ HRESULT Surface::Present(const RECT& dest, const Surface& source, const RECT& fr
     for (int i = 0; i < 256; ++i) table[i] = qRgb(colors[i].red, colors[i].green, colors[i].blue);
     view.setColorTable(table);
   }
-  return PresentPicture(window, dest, view.convertToFormat(QImage::Format_RGB32));
+  // Through ARGB32 for 32-bit sources, so the top byte the renderer leaves at 0 comes out full.
+  const QImage::Format via =
+      format == QImage::Format_RGB32 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  return PresentPicture(window, dest,
+                        view.convertToFormat(via).convertToFormat(QImage::Format_RGB32));
 }
 
 HRESULT Surface::AddAttachedSurface(Surface* attached) {
