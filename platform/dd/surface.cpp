@@ -157,6 +157,14 @@ HRESULT Surface::SetPalette(Palette* newPalette) {
   return S_OK;
 }
 
+HRESULT Surface::GetPalette(Palette** out) const {
+  if (!out) return E_POINTER;
+  *out = palette.Get();
+  if (!*out) return DDERR_NOPALETTEATTACHED;
+  (*out)->AddRef();
+  return S_OK;
+}
+
 HRESULT Surface::QueryInterface(const GUID& deviceId, Direct3DDevice** out) {
   if (!out) return E_POINTER;
   *out = nullptr;

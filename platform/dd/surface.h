@@ -38,6 +38,8 @@ class Surface final : public Object {
   HRESULT SetClipper(Clipper* clipper);
   // Only surfaces of palette indices take a palette; null takes it away.
   HRESULT SetPalette(Palette* palette);
+  // The palette set on the surface, with a reference for the caller.
+  HRESULT GetPalette(Palette** out) const;
   // The immediate-mode device of one of the devices the driver enumerates, on a surface made
   // with DDSCAPS_3DDEVICE.
   HRESULT QueryInterface(const GUID& deviceId, Direct3DDevice** out);

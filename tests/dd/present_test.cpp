@@ -1,0 +1,166 @@
+// Blits onto the primary surface: the back buffer's pixels presented into the clipper's widget,
+// clipped to it, through the palette on 8-bit displays, and paced to the display frame.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cstring>
+
+#include "platform/core/clock.h"
+#include "platform/dd/direct_draw.h"
+#include "platform/dd/present.h"
+#include "tests/dd/dd_testing.h"
+
+namespace {
+
+using namespace dd;
+
+class PresentTest : public ::testing::Test {
+ protected:
+  void Open(DisplayMode mode) {
+    driver.mode = mode;
+    ASSERT_EQ(DirectDrawCreate(nullptr, draw.Out(), nullptr), S_OK);
+    ASSERT_EQ(draw->SetCooperativeLevel(&widget, DDSCL_NORMAL), S_OK);
+    DDSURFACEDESC desc;
+    desc.dwSize = DDSURFACEDESC_SIZE;
+    desc.dwFlags = DDSD_CAPS;
+    desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+    ASSERT_EQ(draw->CreateSurface(&desc, primary.Out(), nullptr), S_OK);
+    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+    desc.dwWidth = 40;
+    desc.dwHeight = 30;
+    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE;
+    ASSERT_EQ(draw->CreateSurface(&desc, back.Out(), nullptr), S_OK);
+    ASSERT_EQ(draw->CreateClipper(0, clipper.Out(), nullptr), S_OK);
+    ASSERT_EQ(clipper->SetHWnd(0, &widget), S_OK);
+    ASSERT_EQ(primary->SetClipper(clipper.Get()), S_OK);
+  }
+  void SetUp() override {
+    widget.setGeometry(100, 50, 40, 30);
+    widget.show();
+  }
+  // Pixel (x, y) of the back buffer gets value(x, y), in the surface's own pixel size.
+  template <class Value>
+  void Paint(Value value) {
+    DDSURFACEDESC desc;
+    desc.dwSize = DDSURFACEDESC_SIZE;
+    ASSERT_EQ(back->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr), S_OK);
+    const DWORD bytes = desc.ddpfPixelFormat.dwRGBBitCount / 8;
+    for (DWORD y = 0; y < desc.dwHeight; ++y)
+      for (DWORD x = 0; x < desc.dwWidth; ++x) {
+        std::uint32_t pixel = value(x, y);
+        std::memcpy(static_cast<std::uint8_t*>(desc.lpSurface) + y * desc.lPitch + x * bytes,
+                    &pixel, bytes);
+      }
+    back->Unlock(desc.lpSurface);
+  }
+  HRESULT PresentAll() {
+    RECT screen = ScreenRectOf(&widget);
+    return primary->Blt(&screen, back.Get(), nullptr, DDBLT_WAIT, nullptr);
+  }
+
+  dd_testing::TestDriver driver;
+  ScopedDriver scoped{&driver};
+  core::FakeClock clock{1000};
+  core::ScopedTickSource tick{&clock};
+  QWidget widget;
+  Ref<DirectDraw> draw;
+  Ref<Surface> primary, back;
+  Ref<Clipper> clipper;
+};
+
+std::uint32_t Xrgb(DWORD x, DWORD y) { return (x * 6) << 16 | (y * 8) << 8 | ((x + y) & 0xFF); }
+
+TEST_F(PresentTest, TheWidgetShowsTheBackBuffersPixels) {
+  Open({32, false, 800, 600});
+  Paint(Xrgb);
+  ASSERT_EQ(PresentAll(), S_OK);
+  QImage kept = PresentedPicture(&widget);
+  ASSERT_EQ(kept.size(), QSize(40, 30));
+  QImage shown = widget.grab().toImage();
+  for (auto [x, y] : {std::pair{0, 0}, {39, 0}, {17, 11}, {39, 29}}) {
+    EXPECT_EQ(kept.pixel(x, y), 0xFF000000u | Xrgb(x, y)) << x << "," << y;
+    EXPECT_EQ(shown.pixel(x, y), 0xFF000000u | Xrgb(x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(PresentTest, SixteenBitPixelsAreShownInTheirColours) {
+  Open({16, false, 800, 600});
+  Paint([](DWORD x, DWORD) -> std::uint32_t { return x < 20 ? 0xF800 : 0x001F; });
+  ASSERT_EQ(PresentAll(), S_OK);
+  QImage kept = PresentedPicture(&widget);
+  EXPECT_EQ(kept.pixel(3, 3), qRgb(255, 0, 0));
+  EXPECT_EQ(kept.pixel(30, 3), qRgb(0, 0, 255));
+}
+
+TEST_F(PresentTest, EightBitIndicesAreShownThroughThePrimarysPalette) {
+  Open({8, false, 800, 600});
+  Paint([](DWORD x, DWORD) -> std::uint32_t { return x; });
+  ASSERT_EQ(PresentAll(), S_OK);
+  // Without a palette of its own, the screen shows the system colours.
+  const PALETTEENTRY system = dd_testing::SystemColor(12);
+  EXPECT_EQ(PresentedPicture(&widget).pixel(12, 5), qRgb(system.red, system.green, system.blue));
+
+  PALETTEENTRY entries[256] = {};
+  entries[12] = {10, 20, 30, 0};
+  Ref<Palette> palette;
+  ASSERT_EQ(draw->CreatePalette(DDPCAPS_8BIT | DDPCAPS_INITIALIZE, entries, palette.Out(), nullptr), S_OK);
+  ASSERT_EQ(primary->SetPalette(palette.Get()), S_OK);
+  clock.Advance(100);
+  ASSERT_EQ(PresentAll(), S_OK);
+  EXPECT_EQ(PresentedPicture(&widget).pixel(12, 5), qRgb(10, 20, 30));
+}
+
+TEST_F(PresentTest, APartlyOutsideDestinationIsClippedToTheWidget) {
+  Open({32, false, 800, 600});
+  Paint(Xrgb);
+  ASSERT_EQ(PresentAll(), S_OK);
+  Paint([](DWORD, DWORD) -> std::uint32_t { return 0x00FF00; });
+  RECT screen = ScreenRectOf(&widget);
+  RECT shifted{screen.left + 30, screen.top + 20, screen.left + 70, screen.top + 50};
+  clock.Advance(100);
+  ASSERT_EQ(primary->Blt(&shifted, back.Get(), nullptr, DDBLT_WAIT, nullptr), S_OK);
+  QImage kept = PresentedPicture(&widget);
+  EXPECT_EQ(kept.size(), QSize(40, 30));
+  EXPECT_EQ(kept.pixel(35, 25), qRgb(0, 255, 0));
+  EXPECT_EQ(kept.pixel(29, 25), 0xFF000000u | Xrgb(29, 25));
+  EXPECT_EQ(kept.pixel(35, 19), 0xFF000000u | Xrgb(35, 19));
+}
+
+TEST_F(PresentTest, NoPresentWithoutAWidget) {
+  Open({32, false, 800, 600});
+  Ref<Surface> bare;
+  DDSURFACEDESC desc;
+  desc.dwSize = DDSURFACEDESC_SIZE;
+  desc.dwFlags = DDSD_CAPS;
+  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+  ASSERT_EQ(draw->CreateSurface(&desc, bare.Out(), nullptr), S_OK);
+  RECT screen = ScreenRectOf(&widget);
+  EXPECT_EQ(bare->Blt(&screen, back.Get(), nullptr, DDBLT_WAIT, nullptr), DDERR_NOCLIPPERATTACHED);
+  {
+    QWidget gone;
+    clipper->SetHWnd(0, &gone);
+  }
+  EXPECT_EQ(PresentAll(), DDERR_NOHWND);
+  RECT larger{screen.left, screen.top, screen.right + 1, screen.bottom};
+  clipper->SetHWnd(0, &widget);
+  EXPECT_EQ(primary->Blt(&larger, back.Get(), nullptr, DDBLT_WAIT, nullptr), DDERR_NOSTRETCHHW);
+  EXPECT_TRUE(PresentedPicture(&widget).isNull());
+}
+
+TEST_F(PresentTest, PresentsArePacedToOnePerDisplayFrame) {
+  Open({32, false, 800, 600});
+  ASSERT_EQ(PresentAll(), S_OK);  // after whatever came before: it may wait
+  std::uint64_t before = clock.slept();
+  ASSERT_EQ(PresentAll(), S_OK);
+  EXPECT_EQ(clock.slept() - before, PRESENT_INTERVAL_MS);
+  clock.Advance(5);
+  before = clock.slept();
+  ASSERT_EQ(PresentAll(), S_OK);
+  EXPECT_EQ(clock.slept() - before, PRESENT_INTERVAL_MS - 5);
+  clock.Advance(PRESENT_INTERVAL_MS + 3);
+  before = clock.slept();
+  ASSERT_EQ(PresentAll(), S_OK);
+  EXPECT_EQ(clock.slept(), before);
+}
+
+}  // namespace
