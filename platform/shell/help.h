@@ -1,0 +1,27 @@
+#pragma once
+// Help: the game's HTML help page, opened at its index by the desktop's viewer. Tests install
+// a hook that records the call instead.
+#include <functional>
+#include <string>
+
+#include "platform/shell/scoped_hook.h"
+
+namespace shell {
+
+struct HelpCall {
+  std::string file;
+  std::string anchor;
+};
+using HelpHook = std::function<bool(const HelpCall&)>;
+HelpHook& HelpHookSlot();
+using ScopedHelpHook = platform::ScopedHook<HelpHook, &HelpHookSlot>;
+
+// Where the help page is installed: help/index.html beside the program
+// (pivra_copy_help in resources/CMakeLists.txt puts it there).
+std::string HelpFilePath();
+
+// Asks the desktop to show the page at the anchor; false when the file is missing or no
+// viewer would take it (the caller tells the player).
+bool OpenHelp(const std::string& file, const std::string& anchor = "index");
+
+}  // namespace shell
