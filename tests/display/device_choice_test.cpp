@@ -2,6 +2,8 @@
 // by the test.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <vector>
 
 #include "tests/display/display_testing.h"
@@ -128,6 +130,30 @@ TEST_F(Direct3DTest, TheDeviceHandsTheBackBufferToTheRenderer) {
   EXPECT_EQ(target.height, 24u);
   EXPECT_EQ(target.pitch, static_cast<std::uint32_t>(back.lPitch));
   EXPECT_EQ(target.bitsPerPixel, 32u);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own path: the real screen, the system driver, the mono colour model.
+TEST(SystemDisplayTest, TheRealScreenGetsAWorkingSoftwareDevice) {
+  QWidget widget;
+  widget.resize(48, 36);
+  CDirectDraw draw;
+  ASSERT_TRUE(draw.Open());
+  ASSERT_TRUE(draw.SetUpWindow(&widget, 48, 36));
+  CDirect3D d3d;
+  ASSERT_TRUE(d3d.Attach(draw));
+  ASSERT_TRUE(d3d.CreateDevice(rm::D3DCOLOR_MONO));
+  EXPECT_EQ(d3d.device->GetDeviceId(), dd::IID_IDirect3DRampDevice);
+  rm::RenderTarget target;
+  ASSERT_TRUE(d3d.GetRenderTarget(&target));
+  EXPECT_EQ(target.width, 48u);
+  if (QGuiApplication::primaryScreen()->depth() >= 24) {
+    EXPECT_EQ(target.bitsPerPixel, 32u);
+    EXPECT_EQ(target.palette, nullptr);
+  }
 }
 
 }  // namespace
