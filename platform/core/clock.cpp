@@ -23,6 +23,8 @@ TickSource* current = &systemClock;
 
 }  // namespace
 
+TickSource& SystemTickSource() { return systemClock; }
+
 std::uint32_t GetTickCount() { return current->Now(); }
 
 void SleepBetweenTicks(std::uint32_t ms) { current->Sleep(ms); }

@@ -18,6 +18,9 @@ class TickSource {
 std::uint32_t GetTickCount();
 void SleepBetweenTicks(std::uint32_t ms);
 
+// The system's monotonic clock, which sleeps the thread.
+TickSource& SystemTickSource();
+
 // Installs a source and returns the previous one; null restores the system clock.
 TickSource* SetTickSource(TickSource* source);
 

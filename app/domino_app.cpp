@@ -1,0 +1,60 @@
+#include "app/domino_app.h"
+
+#include <QScreen>
+
+#include "app/settings.h"
+#include "game/state.h"
+#include "platform/shell/profile.h"
+
+namespace {
+// The idle hook runs at display pace; presents are paced to the display anyway.
+constexpr int kIdleIntervalMs = 16;
+}  // namespace
+
+CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
+  QApplication::setApplicationName(QStringLiteral("Pivra"));
+  idleTimer.setInterval(kIdleIntervalMs);
+  QObject::connect(&idleTimer, &QTimer::timeout, [this] {
+    if (!OnIdle(idleCount++)) idleTimer.stop();
+  });
+}
+
+CDominoApp::~CDominoApp() = default;
+
+bool CDominoApp::InitInstance() {
+  g_restoreState = 0;
+  const std::string settings = profile::SettingsPath();
+  ReadSpeedAndDominoSet(settings);
+
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  g_gameMode = 0;
+  frame = std::make_unique<CMainFrame>(screen);
+
+  ReadBackgroundAndSound(settings);
+  if (g_dominoSet > 6 || g_dominoSet < 1) g_dominoSet = 1;
+  FillPipTables();
+  FillHandSlots();
+  g_playerTurn = 0;
+
+  frame->show();
+  frame->update();
+
+  // The start display: the double six turning slowly on black, whatever the background setting.
+  frame->BuildTableScene();
+  frame->game.PlaceDomino(28, C3dTriple(0.0, -7.0, 0.0), 1);
+  if (C3dScene* scene = frame->dominoTable.GetScene()) scene->SetBackgroundColor(0.0, 0.0, 0.0);
+  frame->RenderTable();
+  idleTimer.start();
+  return true;
+}
+
+bool CDominoApp::OnIdle(long) {
+  if (g_gameMode >= 2) return false;
+  if (frame) frame->RenderTable();
+  return true;
+}
+
+int CDominoApp::Run() {
+  InitInstance();
+  return QApplication::exec();
+}

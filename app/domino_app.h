@@ -1,0 +1,33 @@
+#pragma once
+// The application: start-up in the designed order (settings, the main frame, the fixed tables
+// of the game, the start display) and the idle hook that keeps the start display turning until
+// a hand is dealt.
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+#include "app/main_frame.h"
+#include "app/responsive_clock.h"
+
+class CDominoApp {
+ public:
+  CDominoApp(int& argc, char** argv);
+  ~CDominoApp();
+
+  // Start-up; always TRUE, whatever could not be made.
+  bool InitInstance();
+  // Called while the queue is empty, `count` times since the last message; TRUE asks for more.
+  bool OnIdle(long count);
+  // InitInstance, then the message loop until the main window closes.
+  int Run();
+
+  CMainFrame* MainFrame() const { return frame.get(); }
+
+ private:
+  QApplication application;
+  ResponsiveClock clock;
+  core::ScopedTickSource tickSource{&clock};
+  std::unique_ptr<CMainFrame> frame;
+  QTimer idleTimer;
+  long idleCount = 0;
+};

@@ -1,0 +1,17 @@
+#include "app/responsive_clock.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+
+namespace {
+// Short enough that the window answers at once, long enough to cost no CPU.
+constexpr std::uint32_t kLongestNap = 10;
+}  // namespace
+
+std::uint32_t ResponsiveClock::Now() { return core::SystemTickSource().Now(); }
+
+void ResponsiveClock::Sleep(std::uint32_t ms) {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  core::SystemTickSource().Sleep(std::min(ms, kLongestNap));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The four settings, read once at start-up from the settings file into the game's globals.
+#include <string>
+#include <string_view>
+
+inline constexpr const char* SETTINGS_SECTION = "pivra";
+
+// The C runtime's atof on the start of the text, whatever the user's locale: blanks, a sign,
+// digits with one point and an exponent; 0 when the text starts with no number.
+double LeadingDecimal(std::string_view text);
+
+// The speed text as the fraction of the distance a gliding domino covers in one step: a tenth
+// of the number, held between 0.1 and 1.0.
+double MoveStepFromSpeed(std::string_view text);
+
+// "speed" into g_moveStep and "domset" into g_dominoSet, as start-up reads them first.
+void ReadSpeedAndDominoSet(const std::string& file);
+// "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read.
+void ReadBackgroundAndSound(const std::string& file);

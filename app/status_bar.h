@@ -1,0 +1,18 @@
+#pragma once
+// The status row: six panes whose widths are fixed once, from the text each starts with.
+#include <QLabel>
+#include <QWidget>
+
+class CStatusBar : public QWidget {
+ public:
+  static constexpr int PANE_COUNT = 6;
+
+  explicit CStatusBar(QWidget* parent);
+
+  // Sets a pane's text; with `update` it is drawn at once, not at the next paint.
+  void SetPaneText(int index, const QString& text, bool update = true);
+  QString GetPaneText(int index) const;
+
+ private:
+  QLabel* panes[PANE_COUNT];
+};
