@@ -24,8 +24,10 @@ constexpr const char* TOOLBAR_128_2X = ":/toolbar/toolbar-128@2x.png";
 constexpr const char* TOOLBAR_128_3X = ":/toolbar/toolbar-128@3x.png";
 // The strip for a scale of 1, 2 or 3, or null.
 constexpr const char* ToolbarStrip(int scale) {
-  return scale == 1 ? TOOLBAR_128 : scale == 2 ? TOOLBAR_128_2X : scale == 3 ? TOOLBAR_128_3X
-                                                                              : nullptr;
+  return scale == 1   ? TOOLBAR_128
+         : scale == 2 ? TOOLBAR_128_2X
+         : scale == 3 ? TOOLBAR_128_3X
+                      : nullptr;
 }
 
 // Wave resources 139 (a domino lands), 140 (Puter passes), 141 (the shuffle): PCM, mono,
@@ -35,8 +37,10 @@ constexpr const char* WAVE_140 = ":/waves/140-puter-passes.wav";
 constexpr const char* WAVE_141 = ":/waves/141-shuffle.wav";
 // The wave of a resource number, or null for a number that is no wave.
 constexpr const char* WavePath(int resource) {
-  return resource == 139 ? WAVE_139 : resource == 140 ? WAVE_140 : resource == 141 ? WAVE_141
-                                                                                    : nullptr;
+  return resource == 139   ? WAVE_139
+         : resource == 140 ? WAVE_140
+         : resource == 141 ? WAVE_141
+                           : nullptr;
 }
 
 }  // namespace res

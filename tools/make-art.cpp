@@ -13,6 +13,7 @@
 // in one strip, in 16 colours (indexed, index 0 transparent, the rest black at rising
 // coverage). The designed size uses a hand-made pixel font so that every stroke is one whole
 // pixel; the 2x and 3x strips for high-DPI screens are set in DejaVu Sans Bold.
+#include <QtCore/QDir>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int FACE_WIDTH = 24;
 constexpr int FACE_HEIGHT = 10;
-const std::array<const char*, 8> LABELS = {"New", "Open", "Save", "Pref",
+const std::array<const char*, 8> LABELS = {"New",  "Open",  "Save", "Pref",
                                            "Help", "About", "Exit", "Draw"};
 
 const QColor BODY(30, 140, 60);
@@ -81,7 +82,9 @@ const Glyph& GlyphOf(char letter) {
   std::exit(1);
 }
 
-int GlyphWidth(const Glyph& g) { return static_cast<int>(std::string(g.rows[0]).size()); }
+int GlyphWidth(const Glyph& g) {
+  return static_cast<int>(std::string(g.rows[0]).size());
+}
 
 // The designed-size face: the label in the pixel font, centred, its capitals on rows 1 to 7.
 void DrawPixelLabel(QImage& strip, int face, const char* label) {
@@ -165,11 +168,20 @@ QImage SmallIcon() {
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) {
       switch (rows[y][x]) {
-        case 'D': image.setPixelColor(x, y, EDGE); break;
-        case 'G': image.setPixelColor(x, y, BODY); break;
-        case 'W': image.setPixelColor(x, y, PIP); break;
-        case 'L': image.setPixelColor(x, y, BAR); break;
-        default: break;
+        case 'D':
+          image.setPixelColor(x, y, EDGE);
+          break;
+        case 'G':
+          image.setPixelColor(x, y, BODY);
+          break;
+        case 'W':
+          image.setPixelColor(x, y, PIP);
+          break;
+        case 'L':
+          image.setPixelColor(x, y, BAR);
+          break;
+        default:
+          break;
       }
     }
   }
@@ -195,8 +207,8 @@ QImage LargeIcon(int size) {
   const double barHeight = std::max(1.0, s / 40.0);
   p.setPen(Qt::NoPen);
   p.setBrush(BAR);
-  p.drawRect(QRectF(body.left() + s * 0.06, s / 2 - barHeight / 2, body.width() - s * 0.12,
-                    barHeight));
+  p.drawRect(
+      QRectF(body.left() + s * 0.06, s / 2 - barHeight / 2, body.width() - s * 0.12, barHeight));
 
   p.setBrush(PIP);
   const double radius = s * 0.045;
@@ -230,6 +242,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out + "/icons");
+  QDir().mkpath(out + "/toolbar");
   bool ok = Save(SmallIcon(), out + "/icons/icon-128-16.png");
   for (int size : {32, 48, 256}) {
     ok = Save(LargeIcon(size), out + QString("/icons/icon-128-%1.png").arg(size)) && ok;

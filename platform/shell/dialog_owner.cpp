@@ -9,7 +9,9 @@
 namespace shell {
 namespace {
 
-bool StaysOnTop(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+bool StaysOnTop(const QWidget* w) {
+  return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 // Raises and activates the dialog each time it shows; the window manager may otherwise leave
 // the keyboard with the full-screen window.
@@ -32,8 +34,7 @@ QWidget* DialogOwner() {
   if (QWidget* active = QApplication::activeWindow()) return active;
   QWidget* fallback = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
-      continue;
+    if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
     if (StaysOnTop(w)) return w;
     if (!fallback) fallback = w;
   }

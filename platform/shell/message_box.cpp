@@ -11,9 +11,12 @@ constexpr unsigned MB_ICONMASK = 0xF0;
 
 QMessageBox::Icon IconOf(unsigned type) {
   switch (type & MB_ICONMASK) {
-    case MB_ICONINFORMATION: return QMessageBox::Information;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 

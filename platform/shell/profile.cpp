@@ -67,7 +67,8 @@ bool ReadForRewrite(const std::string& file, std::string& text, std::string& err
 
 std::string SettingsPath() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::string folder = (config && config[0] == '/') ? std::string(config) : HomeFolder() + "/.config";
+  std::string folder =
+      (config && config[0] == '/') ? std::string(config) : HomeFolder() + "/.config";
   return folder + "/pivra/pivra.ini";
 }
 
@@ -83,8 +84,8 @@ std::string GetProfileString(const std::string& file, std::string_view section,
   return value ? *value : std::string(defaultValue);
 }
 
-HRESULT WriteProfileString(const std::string& file, std::string_view section,
-                           std::string_view key, std::string_view value, std::string& error) {
+HRESULT WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
+                           std::string_view value, std::string& error) {
   error = CheckProfileEntry(section, key, value);
   if (!error.empty()) return E_INVALIDARG;
   std::string text;

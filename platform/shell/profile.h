@@ -26,8 +26,8 @@ std::string GetProfileString(const std::string& file, std::string_view section,
 // Sets one key and keeps every other line of the file. The file and its folder are created
 // when missing. S_OK on success; a failure code with `error` saying why otherwise (the file is
 // then unchanged).
-HRESULT WriteProfileString(const std::string& file, std::string_view section,
-                           std::string_view key, std::string_view value, std::string& error);
+HRESULT WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
+                           std::string_view value, std::string& error);
 
 // The same with the integer written in decimal.
 HRESULT WriteProfileInt(const std::string& file, std::string_view section, std::string_view key,

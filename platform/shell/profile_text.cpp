@@ -36,7 +36,9 @@ std::vector<Line> SplitLines(std::string_view text) {
   return lines;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -44,7 +46,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
   a = Trim(a);
@@ -177,7 +181,8 @@ int LeadingInteger(std::string_view value) {
   for (char c : value) {
     if (c < '0' || c > '9') break;
     magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > static_cast<long long>(INT_MAX) + 1) magnitude = static_cast<long long>(INT_MAX) + 1;
+    if (magnitude > static_cast<long long>(INT_MAX) + 1)
+      magnitude = static_cast<long long>(INT_MAX) + 1;
   }
   long long result = negative ? -magnitude : magnitude;
   if (result > INT_MAX) return INT_MAX;

@@ -62,9 +62,9 @@ bool Convert(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& out
   if (FAILED(ParseWave(bytes, wave))) return false;
   SDL_AudioFormat from = wave.format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
   SDL_AudioCVT cvt;
-  int built = SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.format.channels),
-                                wave.format.samplesPerSecond, DEVICE_FORMAT, DEVICE_CHANNELS,
-                                DEVICE_RATE);
+  int built =
+      SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.format.channels),
+                        wave.format.samplesPerSecond, DEVICE_FORMAT, DEVICE_CHANNELS, DEVICE_RATE);
   if (built < 0) return false;
   out.assign(wave.samples.begin(), wave.samples.end());
   if (built == 0) return true;

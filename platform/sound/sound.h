@@ -31,8 +31,8 @@ void ShutdownSound();
 
 // The seam: while a hook is installed, plays go to it and nothing reaches SDL.
 struct PlayRequest {
-  int resource;        // the wave resource, or 0 for bytes handed in
-  std::size_t bytes;   // the size of the bytes handed in, or 0
+  int resource;       // the wave resource, or 0 for bytes handed in
+  std::size_t bytes;  // the size of the bytes handed in, or 0
 };
 using PlayHook = std::function<void(const PlayRequest&)>;
 PlayHook& PlayHookSlot();

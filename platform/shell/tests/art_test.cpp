@@ -23,7 +23,8 @@ TEST(Art, IconFilesHaveTheirSizes) {
 TEST(Art, TheIconIsAGreenDominoWithWhitePips) {
   QIcon icon = shell::AppIcon();
   for (int size : {16, 32, 48, 256}) {
-    QImage image = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image =
+        icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(image.size(), QSize(size, size));
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
     int green = 0, white = 0;

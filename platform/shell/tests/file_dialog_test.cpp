@@ -118,6 +118,8 @@ TEST_F(RealFileDialog, OpenRefusesAFileThatDoesNotExist) {
   EXPECT_EQ(innerBoxes_.size(), 1u);
 }
 
-TEST_F(RealFileDialog, CancelChoosesNothing) { EXPECT_EQ(Run(true, ""), ""); }
+TEST_F(RealFileDialog, CancelChoosesNothing) {
+  EXPECT_EQ(Run(true, ""), "");
+}
 
 }  // namespace

@@ -66,11 +66,10 @@ TEST_P(RealMessageBox, ShowsAboveTheGameWithTheDesignedLook) {
   EXPECT_TRUE(inspected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, RealMessageBox,
-                         testing::Values(BoxCase{MB_OK, QMessageBox::NoIcon},
-                                         BoxCase{MB_OK | MB_ICONINFORMATION,
-                                                 QMessageBox::Information},
-                                         BoxCase{MB_OK | MB_ICONEXCLAMATION,
-                                                 QMessageBox::Warning}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, RealMessageBox,
+    testing::Values(BoxCase{MB_OK, QMessageBox::NoIcon},
+                    BoxCase{MB_OK | MB_ICONINFORMATION, QMessageBox::Information},
+                    BoxCase{MB_OK | MB_ICONEXCLAMATION, QMessageBox::Warning}));
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(ProfileFile, DefaultsOnlyWhenTheKeyIsMissing) {
 TEST_F(ProfileFile, WritingOneKeyKeepsEveryOtherLineByteForByte) {
   WriteBytes(file_, "; kept\r\n[window]\r\nx=3\r\n\r\n[pivra]\r\nspeed = 5.0\r\nsound=1\r\n");
   ASSERT_EQ(profile::WriteProfileString(file_, "PIVRA", "SPEED", "7.", error_), S_OK) << error_;
-  EXPECT_EQ(ReadBytes(file_), "; kept\r\n[window]\r\nx=3\r\n\r\n[pivra]\r\nspeed = 7.\r\nsound=1\r\n");
+  EXPECT_EQ(ReadBytes(file_),
+            "; kept\r\n[window]\r\nx=3\r\n\r\n[pivra]\r\nspeed = 7.\r\nsound=1\r\n");
   ASSERT_EQ(profile::WriteProfileInt(file_, "pivra", "domset", 3, error_), S_OK) << error_;
   EXPECT_EQ(ReadBytes(file_),
             "; kept\r\n[window]\r\nx=3\r\n\r\n[pivra]\r\nspeed = 7.\r\nsound=1\r\ndomset=3\r\n");

@@ -28,8 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FindCase{"Plain", "[pivra]\nspeed=7.5\n", "pivra", "speed", "7.5"},
         FindCase{"NamesIgnoreCase", "[PiVrA]\nSPEED=3\n", "pivra", "Speed", "3"},
-        FindCase{"BlanksAroundNamesAndValue", "  [ pivra ]  \n\t speed  =  4  \n", "pivra",
-                 "speed", "4"},
+        FindCase{"BlanksAroundNamesAndValue", "  [ pivra ]  \n\t speed  =  4  \n", "pivra", "speed",
+                 "4"},
         FindCase{"EmptyValueIsAValue", "[pivra]\nsound=\n", "pivra", "sound", ""},
         FindCase{"MissingKey", "[pivra]\nspeed=1\n", "pivra", "sound", std::nullopt},
         FindCase{"MissingSection", "[other]\nsound=1\n", "pivra", "sound", std::nullopt},
@@ -56,10 +56,23 @@ struct IntegerCase {
 
 TEST(LeadingInteger, ReadsTheSignAndDigitsThatStartTheValue) {
   const IntegerCase cases[] = {
-      {"7.5", 7},  {"abc", 0},  {"-3x", -3}, {"+4", 4},   {"", 0},
-      {"12", 12},  {"5.", 5},   {"  9", 9},  {"-", 0},    {"0x10", 0},
-      {"1 2", 1},  {"--1", 0},  {"007", 7},  {"99999999999", INT_MAX},
-      {"-99999999999", INT_MIN}, {"-2147483648", INT_MIN}, {"2147483647", INT_MAX},
+      {"7.5", 7},
+      {"abc", 0},
+      {"-3x", -3},
+      {"+4", 4},
+      {"", 0},
+      {"12", 12},
+      {"5.", 5},
+      {"  9", 9},
+      {"-", 0},
+      {"0x10", 0},
+      {"1 2", 1},
+      {"--1", 0},
+      {"007", 7},
+      {"99999999999", INT_MAX},
+      {"-99999999999", INT_MIN},
+      {"-2147483648", INT_MIN},
+      {"2147483647", INT_MAX},
   };
   for (const IntegerCase& c : cases) {
     EXPECT_EQ(profile::LeadingInteger(c.value), c.expected) << '"' << c.value << '"';
@@ -120,9 +133,15 @@ TEST(CheckProfileEntry, RefusesWhatWouldBreakTheLineStructure) {
   EXPECT_EQ(profile::CheckProfileEntry("pivra", "speed", "7."), "");
   EXPECT_EQ(profile::CheckProfileEntry("pivra", "speed", ""), "");
   const char* bad[][3] = {
-      {"pivra", "speed", "1\n[evil]"}, {"pivra", "speed", "1\r"}, {"pivra", "a=b", "1"},
-      {"pivra", "", "1"},              {"pivra", "  ", "1"},     {"pivra", "[x", "1"},
-      {"piv]ra", "speed", "1"},        {"", "speed", "1"},       {"pi\nvra", "speed", "1"},
+      {"pivra", "speed", "1\n[evil]"},
+      {"pivra", "speed", "1\r"},
+      {"pivra", "a=b", "1"},
+      {"pivra", "", "1"},
+      {"pivra", "  ", "1"},
+      {"pivra", "[x", "1"},
+      {"piv]ra", "speed", "1"},
+      {"", "speed", "1"},
+      {"pi\nvra", "speed", "1"},
   };
   for (const auto& entry : bad) {
     EXPECT_NE(profile::CheckProfileEntry(entry[0], entry[1], entry[2]), "")

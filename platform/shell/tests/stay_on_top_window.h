@@ -18,8 +18,8 @@ class StayOnTopWindow : public QWidget {
 // Runs `inspect` on the modal dialog once the event loop that shows it is running.
 template <class Inspect>
 void WhenModalShows(Inspect inspect) {
-  QMetaObject::invokeMethod(qApp, [inspect] { inspect(QApplication::activeModalWidget()); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [inspect] { inspect(QApplication::activeModalWidget()); }, Qt::QueuedConnection);
 }
 
 }  // namespace shell_testing

@@ -50,7 +50,8 @@ inline std::vector<std::uint8_t> MakeWave(const WaveSpec& s) {
   }
   PutTag(out, "data");
   Put32(out, s.frames * align);
-  for (std::uint32_t i = 0; i < s.frames * align; ++i) out.push_back(static_cast<std::uint8_t>(i * 7));
+  for (std::uint32_t i = 0; i < s.frames * align; ++i)
+    out.push_back(static_cast<std::uint8_t>(i * 7));
   const std::uint32_t riff = static_cast<std::uint32_t>(out.size() - 8);
   for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<std::uint8_t>(riff >> (8 * i));
   return out;

@@ -11,11 +11,15 @@
 namespace {
 
 std::uint32_t At32(const QByteArray& b, int offset) {
-  auto u = [&](int i) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[offset + i])); };
+  auto u = [&](int i) {
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[offset + i]));
+  };
   return u(0) | u(1) << 8 | u(2) << 16 | u(3) << 24;
 }
 
-std::uint32_t At16(const QByteArray& b, int offset) { return At32(b, offset) & 0xFFFF; }
+std::uint32_t At16(const QByteArray& b, int offset) {
+  return At32(b, offset) & 0xFFFF;
+}
 
 struct WaveCase {
   int resource;
@@ -46,7 +50,8 @@ TEST_P(WaveResource, IsMono8BitPcmAt22050HzOfItsLength) {
   EXPECT_NEAR(frames / 22050.0, c.seconds, 0.05);
   // Not silence: 8-bit samples centre on 128.
   int loudest = 0;
-  for (int i = 44; i < b.size(); ++i) loudest = std::max(loudest, std::abs(static_cast<std::uint8_t>(b[i]) - 128));
+  for (int i = 44; i < b.size(); ++i)
+    loudest = std::max(loudest, std::abs(static_cast<std::uint8_t>(b[i]) - 128));
   EXPECT_GT(loudest, 32);
 }
 
