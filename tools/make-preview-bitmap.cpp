@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "app/offscreen_table.h"
@@ -116,8 +117,9 @@ std::vector<Rgb> MedianCut(const std::map<Rgb, int>& histogram) {
     long seen = 0;
     std::size_t cut = 1;
     while (cut < box.size() - 1 && (seen += box[cut - 1].count) < total / 2) ++cut;
-    boxes.emplace_back(box.begin() + static_cast<long>(cut), box.end());
+    Box upper(box.begin() + static_cast<long>(cut), box.end());
     box.resize(cut);
+    boxes.push_back(std::move(upper));  // last: it may move the boxes, `box` with them
   }
   std::vector<Rgb> palette;
   for (const Box& box : boxes) {
