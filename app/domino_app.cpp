@@ -37,6 +37,8 @@ bool CDominoApp::InitInstance() {
   g_playerTurn = 0;
 
   frame->show();
+  frame->raise();
+  frame->activateWindow();
   frame->update();
 
   // The start display: the double six turning slowly on black, whatever the background setting.
@@ -44,6 +46,7 @@ bool CDominoApp::InitInstance() {
   frame->game.PlaceDomino(28, C3dTriple(0.0, -7.0, 0.0), 1);
   if (C3dScene* scene = frame->dominoTable.GetScene()) scene->SetBackgroundColor(0.0, 0.0, 0.0);
   frame->RenderTable();
+  frame->ReportReady();
   idleTimer.start();
   return true;
 }

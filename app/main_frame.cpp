@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/about_dialog.h"
+#include "app/help_command.h"
+#include "app/preferences_command.h"
 #include "platform/shell/art.h"
 #include "platform/shell/file_dialog.h"
 #include "platform/shell/message_box.h"
@@ -154,8 +157,13 @@ void CMainFrame::OnCommand(int id) {
         });
       });
       break;
+    case ID_PREFERENCES:
+      GameStep([this] { OnPreferences(this, dominoTable, [this] { RenderTable(); }); });
+      break;
+    case ID_HELP: OnHelp(this); break;
+    case ID_APP_ABOUT: OnAbout(this); break;
     case ID_APP_EXIT: close(); break;
-    default: break;  // Preferences, Help and About are added with their dialogs
+    default: break;
   }
 }
 
@@ -183,6 +191,19 @@ void CMainFrame::RenderTable() { stageWnd.StepAndRender(1.0); }
 void CMainFrame::SetPaneText(int pane, const std::string& text) {
   statusBar->SetPaneText(pane, QString::fromStdString(text), true);
   if (reporting && pane == PANE_STATUS) Report(text);
+}
+
+void CMainFrame::ReportReady() {
+  if (!reporting) return;
+  for (QAction* action : toolBar->actions()) {
+    QWidget* button = toolBar->widgetForAction(action);
+    if (action->isSeparator() || button == nullptr || action->objectName().isEmpty()) continue;
+    const QPoint centre = button->mapToGlobal(button->rect().center());
+    std::printf("button %s %d %d\n", action->objectName().toLatin1().constData(), centre.x(),
+                centre.y());
+  }
+  std::printf("ready\n");
+  std::fflush(stdout);
 }
 
 void CMainFrame::Report(const std::string& status) {

@@ -46,6 +46,9 @@ class CMainFrame : public QWidget, public SceneTable {
   void OnCommand(int id);
   void OnMinimize();
 
+  // With PIVRA_REPORT set, tells where the toolbar's buttons are once the window is up.
+  void ReportReady();
+
   // The pick handler: a press in the 3D window on `shape` (or on nothing).
   static void OnDominoPicked(C3dShape* shape, int x, int y, void* frame);
 

@@ -11,6 +11,8 @@ constexpr std::uint32_t kLongestNap = 10;
 
 std::uint32_t ResponsiveClock::Now() { return core::SystemTickSource().Now(); }
 
+void ResponsiveClock::Pause(std::uint32_t ms) { core::SystemTickSource().Sleep(ms); }
+
 void ResponsiveClock::Sleep(std::uint32_t ms) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   core::SystemTickSource().Sleep(std::min(ms, kLongestNap));

@@ -9,4 +9,6 @@ class ResponsiveClock : public core::TickSource {
  public:
   std::uint32_t Now() override;
   void Sleep(std::uint32_t ms) override;
+  // Between presents the program only sleeps: input that arrives then is handled next.
+  void Pause(std::uint32_t ms) override;
 };

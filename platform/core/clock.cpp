@@ -29,6 +29,8 @@ std::uint32_t GetTickCount() { return current->Now(); }
 
 void SleepBetweenTicks(std::uint32_t ms) { current->Sleep(ms); }
 
+void PauseBetweenFrames(std::uint32_t ms) { current->Pause(ms); }
+
 TickSource* SetTickSource(TickSource* source) {
   TickSource* previous = current;
   current = source != nullptr ? source : &systemClock;

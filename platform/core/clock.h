@@ -12,11 +12,15 @@ class TickSource {
   virtual std::uint32_t Now() = 0;
   // Called by a wait between two reads of Now; `ms` is what is left of the wait.
   virtual void Sleep(std::uint32_t ms) = 0;
+  // A short pause between two presents of a picture. Unlike a wait of the game it handles
+  // nothing, whatever the source does while sleeping.
+  virtual void Pause(std::uint32_t ms) { Sleep(ms); }
 };
 
 // The tick count of the installed source (the system's monotonic clock by default).
 std::uint32_t GetTickCount();
 void SleepBetweenTicks(std::uint32_t ms);
+void PauseBetweenFrames(std::uint32_t ms);
 
 // The system's monotonic clock, which sleeps the thread.
 TickSource& SystemTickSource();

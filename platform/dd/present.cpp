@@ -40,7 +40,7 @@ void WaitForDisplayFrame() {
     for (;;) {
       std::uint32_t elapsed = core::GetTickCount() - *lastPresent;
       if (elapsed >= PRESENT_INTERVAL_MS) break;
-      core::SleepBetweenTicks(PRESENT_INTERVAL_MS - elapsed);
+      core::PauseBetweenFrames(PRESENT_INTERVAL_MS - elapsed);
     }
   }
   lastPresent = core::GetTickCount();
