@@ -1,6 +1,7 @@
 #include "app/domino_app.h"
 
 #include <QScreen>
+#include <QSettings>
 
 #include "app/settings.h"
 #include "game/state.h"
@@ -13,6 +14,11 @@ constexpr int kIdleIntervalMs = 16;
 
 CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
   QApplication::setApplicationName(QStringLiteral("Pivra"));
+  // The game keeps one settings file of its own. Qt's dialogs would also keep their history
+  // in a file of Qt's (QtProject.conf); a folder that cannot exist keeps them from writing it.
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
+  }
   idleTimer.setInterval(kIdleIntervalMs);
   QObject::connect(&idleTimer, &QTimer::timeout, [this] {
     if (!OnIdle(idleCount++)) idleTimer.stop();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The real pivra binary in a real X server (Xvfb) with a window manager (openbox), used the way
 a person would: look at the start display, click New, read the status back from the program,
-click a hand domino where the program projects it, and see the down on the table.
+click a hand domino where the program projects it, and see the down on the table; then save the
+game, start another, open the saved one and see the same table again.
 
     run_e2e.py PIVRA_BINARY OUTPUT_FOLDER
 
@@ -52,6 +53,7 @@ class Session:
         self.home = tempfile.mkdtemp(prefix="pivra-e2e-home-")
         self.cache = tempfile.mkdtemp(prefix="pivra-e2e-cache-")
         self.runtime = tempfile.mkdtemp(prefix="pivra-e2e-runtime-")
+        self.saves = tempfile.mkdtemp(prefix="pivra-e2e-saves-")
         os.chmod(self.runtime, 0o700)
         self.lines = queue.Queue()
         self.spots = {}
@@ -123,6 +125,12 @@ class Session:
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env,
                        check=True)
 
+    def type_into_dialog(self, title, text):
+        """Types a file name into the file dialog with this title once it has the focus."""
+        wait_for("the dialog \"%s\"" % title, lambda: self.active_window_name() == title)
+        subprocess.run(["xdotool", "type", "--delay", "20", text], env=self.env, check=True)
+        subprocess.run(["xdotool", "key", "Return"], env=self.env, check=True)
+
     def stop(self):
         for p in reversed(self.processes):
             if p.poll() is None:
@@ -131,7 +139,7 @@ class Session:
                     p.wait(5)
                 except subprocess.TimeoutExpired:
                     p.kill()
-        for folder in (self.home, self.cache, self.runtime):
+        for folder in (self.home, self.cache, self.runtime, self.saves):
             shutil.rmtree(folder, ignore_errors=True)
 
 
@@ -169,6 +177,25 @@ def domino_at(session, spot):
     return picture if count(picture, (x - 30, y - 30, x + 30, y + 30), green) > 60 else None
 
 
+def table_area(picture):
+    """The 3D window below the bars, where the table is drawn."""
+    return [row for row in picture.pixels[60:]]
+
+
+def settled_table(session):
+    """The table once two screenshots in a row show the same picture."""
+    state = {"last": None}
+
+    def same_twice():
+        area = table_area(session.screenshot())
+        if area == state["last"]:
+            return area
+        state["last"] = area
+        return None
+
+    return wait_for("the table to stand still", same_twice, pause=0.3)
+
+
 def files_under(folder):
     found = []
     for root, _, names in os.walk(folder):
@@ -203,6 +230,29 @@ def main():
         picture = wait_for("the down on the table", lambda: domino_at(session, down))
         picture.save_png(os.path.join(output, "3-down-played.png"))
         print("the down is on the table")
+
+        # Puter answers; then the table stands still on the player's turn.
+        wait_for("Puter's answer", lambda: session.status_seen("Status: Player's turn"))
+        saved_table = settled_table(session)
+        game_file = os.path.join(session.saves, "game in progress.dom")
+        session.click(*session.buttons["Save"])
+        session.type_into_dialog("Save this Domino Game", game_file)
+        wait_for("the saved file", lambda: os.path.exists(game_file) and os.path.getsize(game_file) == 417)
+        print("saved a game in progress: 417 bytes")
+
+        session.statuses.clear()
+        session.click(*session.buttons["New"])
+        wait_for("a new deal", lambda: session.status_seen("Status: Player's down"))
+        if settled_table(session) == saved_table:
+            raise Failure("the new deal looks like the saved game")
+        session.click(*session.buttons["Open"])
+        session.type_into_dialog("Open a saved Domino Game", game_file)
+        wait_for("\"Status: Game opened\"", lambda: session.status_seen("Status: Game opened"))
+        opened_table = settled_table(session)
+        session.screenshot("4-opened")
+        if opened_table != saved_table:
+            raise Failure("the opened game does not show the saved table")
+        print("opened it again: the same table")
 
         session.click(*session.buttons["Exit"])
         wait_for("the program to exit", lambda: session.game.poll() is not None)
