@@ -2,10 +2,12 @@
 // scene, renders the table offscreen through the stage and writes a PNG: how anyone looks at
 // the table without a window.
 //
-//   render-table [--seed N] [--turns N] [--size WxH] [--start] [--set N] [--background N] out.png
+//   render-table [--seed N] [--turns N] [--size WxH] [--start] [--set N] [--background N]
+//                [--save game.dom] out.png
 //
 // --turns counts the player's actions (a play or a draw), each answered by Puter; --start
-// renders the start display (the double six on black) instead of a game.
+// renders the start display (the double six on black) instead of a game; --save also writes the
+// game as it stands to a .dom file that the game can open.
 #include <QImage>
 
 #include <cstdio>
@@ -16,7 +18,9 @@
 #include "app/offscreen_table.h"
 #include "game/auto_player.h"
 #include "game/game_frame.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/clock.h"
+#include "savegame/save_game_record.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ unsigned Seed() { return seed; }
 int Usage() {
   std::fprintf(stderr,
                "usage: render-table [--seed N] [--turns N] [--size WxH] [--start] [--set N] "
-               "[--background N] out.png\n");
+               "[--background N] [--save game.dom] out.png\n");
   return 2;
 }
 
@@ -37,6 +41,7 @@ int main(int argc, char** argv) {
   bool startDisplay = false;
   int dominoSet = 1, background = 1;
   const char* out = nullptr;
+  const char* save = nullptr;
   for (int i = 1; i < argc; ++i) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* a = argv[i];
@@ -54,6 +59,8 @@ int main(int argc, char** argv) {
       dominoSet = std::atoi(v);
     } else if (std::strcmp(a, "--background") == 0 && (v = value())) {
       background = std::atoi(v);
+    } else if (std::strcmp(a, "--save") == 0 && (v = value())) {
+      save = v;
     } else if (std::strcmp(a, "--start") == 0) {
       startDisplay = true;
     } else if (a[0] != '-' && out == nullptr) {
@@ -91,6 +98,11 @@ int main(int argc, char** argv) {
                        width * 4, QImage::Format_RGB32);
   if (!picture.save(QString::fromLocal8Bit(out), "PNG")) {
     std::fprintf(stderr, "render-table: cannot write %s\n", out);
+    return 1;
+  }
+  std::string error;
+  if (save != nullptr && !core::WriteFileAtomically(save, EncodeSaveGame(), error)) {
+    std::fprintf(stderr, "render-table: cannot write %s: %s\n", save, error.c_str());
     return 1;
   }
   std::printf("%s: %dx%d, %s, player %d, Puter %d\n", out, width, height,
