@@ -145,3 +145,24 @@ void LayOutOnArm(int arm, PlacedDomino& record, int openEnd) {
       LayOutOnArm1, LayOutOnArm2, LayOutOnArm3, LayOutOnArm4};
   layouts[arm - 1](record, g_armCursor[arm - 1], openEnd);
 }
+
+C3dTriple ArmStart(int arm) {
+  static constexpr double kStarts[ARM_COUNT][2] = {{0.0, 0.0}, {-0.5, 2.0}, {-2.0, 0.0}, {-0.5, -2.0}};
+  return C3dTriple(kStarts[arm - 1][0], kStarts[arm - 1][1], TABLE_Z);
+}
+
+void ResetArmLayout() {
+  for (int arm = 1; arm <= ARM_COUNT; ++arm) {
+    g_armEnd[arm - 1].x = -20.0f;
+    g_armEnd[arm - 1].z = TABLE_Z;
+    g_armCursor[arm - 1] = ArmStart(arm);
+    g_armBend[arm - 1] = 0;
+  }
+}
+
+void ClearLineAndHands() {
+  for (auto& arm : g_arms) {
+    for (PlacedDomino& record : arm) record.domino = 0;
+  }
+  for (int k = 0; k < HAND_SLOTS; ++k) g_playerHand[k] = g_puterHand[k] = 0;
+}

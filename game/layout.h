@@ -13,3 +13,13 @@ void LayOutOnArm4(PlacedDomino& record, C3dTriple& cursor, int openEnd);
 
 // The layout of arm 1..4, with the arm's own cursor.
 void LayOutOnArm(int arm, PlacedDomino& record, int openEnd);
+
+// Where the first domino of an arm goes.
+C3dTriple ArmStart(int arm);
+
+// Every arm back at its start, as a new hand has it: click targets on an off-table point that no
+// domino occupies (their y is left as it was), cursors at their starts, bend states 0.
+void ResetArmLayout();
+
+// No domino on any arm or in either hand.
+void ClearLineAndHands();

@@ -85,8 +85,8 @@ void CGameFrame::MakeSpinner(PlacedDomino spinner) {
   }
   for (int i = 0; i < ARM_RECORDS; ++i) Arm(1)[i].domino = Arm(3)[i].domino = 0;
 
-  g_armCursor[0] = C3dTriple(0.0, 0.0, TABLE_Z);
-  g_armCursor[2] = C3dTriple(-2.0, 0.0, TABLE_Z);
+  g_armCursor[0] = ArmStart(1);
+  g_armCursor[2] = ArmStart(3);
   g_armBend[0] = g_armBend[2] = 0;
 
   int j = 0;

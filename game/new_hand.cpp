@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "game/game_frame.h"
+#include "game/layout.h"
 
 namespace {
 
@@ -42,28 +43,14 @@ void CGameFrame::NewHand() {
   g_gameMode = 2;
   table_.BuildTableScene();
   table_.RenderTable();
-  for (auto& arm : g_arms) {
-    for (PlacedDomino& record : arm) record.domino = 0;
-  }
-  for (int k = 0; k < HAND_SLOTS; ++k) g_playerHand[k] = g_puterHand[k] = 0;
+  ClearLineAndHands();
 
   ShuffleAndDeal();
 
-  for (C3dTriple& end : g_armEnd) {
-    // An off-table point that no domino occupies.
-    end.x = -20.0f;
-    end.z = TABLE_Z;
-  }
-  g_armCursor[0] = C3dTriple(0.0, 0.0, TABLE_Z);
-  g_armCursor[1] = C3dTriple(-0.5, 2.0, TABLE_Z);
-  g_armCursor[2] = C3dTriple(-2.0, 0.0, TABLE_Z);
-  g_armCursor[3] = C3dTriple(-0.5, -2.0, TABLE_Z);
+  ResetArmLayout();
   g_spinnerState = 0;
   g_passCount = 0;
-  for (int a = 0; a < ARM_COUNT; ++a) {
-    g_armBend[a] = 0;
-    g_openEnd[a] = END_CLOSED;
-  }
+  for (int& end : g_openEnd) end = END_CLOSED;
 
   for (int k = 0; k < 7; ++k) {
     PlaceDomino(g_puterHand[k], g_puterSlot[k], 0);

@@ -6,22 +6,6 @@
 
 namespace {
 
-void ResetLine() {
-  for (C3dTriple& end : g_armEnd) {
-    end.x = -20.0f;
-    end.z = TABLE_Z;
-  }
-  g_armCursor[0] = C3dTriple(0.0, 0.0, TABLE_Z);
-  g_armCursor[1] = C3dTriple(-0.5, 2.0, TABLE_Z);
-  g_armCursor[2] = C3dTriple(-2.0, 0.0, TABLE_Z);
-  g_armCursor[3] = C3dTriple(-0.5, -2.0, TABLE_Z);
-  for (int& bend : g_armBend) bend = 0;
-  for (auto& arm : g_arms) {
-    for (PlacedDomino& r : arm) r.domino = 0;
-  }
-  for (int k = 0; k < HAND_SLOTS; ++k) g_playerHand[k] = g_puterHand[k] = 0;
-}
-
 // Lays record i of an arm out again as playing it gave it: ends, open ends and click targets.
 void LayOutAgain(CGameFrame& game, int arm, int i) {
   PlacedDomino& r = Arm(arm)[i];
@@ -59,7 +43,8 @@ void LayOutAgain(CGameFrame& game, int arm, int i) {
 
 void RestoreGame(CGameFrame& game, const SaveGameRecord& record) {
   TableOperations& table = game.table();
-  ResetLine();
+  ResetArmLayout();
+  ClearLineAndHands();
   for (int a = 1; a <= ARM_COUNT; ++a) {
     for (int i = 0; i < ARM_RECORDS; ++i) {
       const SaveGameRecord::Entry& e = record.arms[a - 1][i];

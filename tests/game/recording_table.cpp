@@ -1,5 +1,7 @@
 #include "tests/game/recording_table.h"
 
+#include "game/layout.h"
+
 #include <cmath>
 
 unsigned GameFixture::seed = 1;
@@ -18,10 +20,7 @@ GameFixture::~GameFixture() { SetShuffleSeedSource(previousSeed_); }
 void GameFixture::FreshLine() {
   table.BuildTableScene();
   for (int& e : g_openEnd) e = END_CLOSED;
-  g_armCursor[0] = C3dTriple(0.0, 0.0, TABLE_Z);
-  g_armCursor[1] = C3dTriple(-0.5, 2.0, TABLE_Z);
-  g_armCursor[2] = C3dTriple(-2.0, 0.0, TABLE_Z);
-  g_armCursor[3] = C3dTriple(-0.5, -2.0, TABLE_Z);
+  ResetArmLayout();
 }
 
 void RecordingTable::BuildTableScene() {
