@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "game/state.h"
 #include "platform/shell/profile.h"
+#include "platform/sound/sound.h"
 
 namespace {
 // The idle hook runs at display pace; presents are paced to the display anyway.
@@ -25,7 +26,11 @@ CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
   });
 }
 
-CDominoApp::~CDominoApp() = default;
+CDominoApp::~CDominoApp() {
+  // The window and its table go first; then the sound device is closed.
+  frame.reset();
+  sound::ShutdownSound();
+}
 
 bool CDominoApp::InitInstance() {
   g_restoreState = 0;
