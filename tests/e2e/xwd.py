@@ -36,8 +36,9 @@ def read_xwd(path):
     byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
     red_mask, green_mask, blue_mask = fields[14], fields[15], fields[16]
     ncolors = fields[19]
-    if bits_per_pixel != 32:
-        raise ValueError("only 32-bit dumps are read, not %d" % bits_per_pixel)
+    if bits_per_pixel not in (24, 32):
+        raise ValueError("only 24 and 32-bit dumps are read, not %d" % bits_per_pixel)
+    step = bits_per_pixel // 8
     start = header_size + 12 * ncolors
     order = "<" if byte_order == 0 else ">"
 
@@ -50,8 +51,12 @@ def read_xwd(path):
     rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
     rows = []
     for y in range(height):
-        line = data[start + y * bytes_per_line: start + y * bytes_per_line + 4 * width]
-        values = struct.unpack(order + "%dI" % width, line)
+        line = data[start + y * bytes_per_line: start + y * bytes_per_line + step * width]
+        if step == 4:
+            values = struct.unpack(order + "%dI" % width, line)
+        else:
+            big = order == ">"
+            values = [int.from_bytes(line[i:i + 3], "big" if big else "little") for i in range(0, len(line), 3)]
         rows.append([((v & red_mask) >> rs, (v & green_mask) >> gs, (v & blue_mask) >> bs) for v in values])
     return Picture(width, height, rows)
 
