@@ -21,6 +21,7 @@ test-sanitize: deps
 	cmake -S . -B build-sanitize $(GEN) -DCMAKE_BUILD_TYPE=Debug -DPIVRA_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 run: build

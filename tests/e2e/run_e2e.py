@@ -75,12 +75,12 @@ class Session:
         # The window manager is ready once it has told the root window its desktops.
         wait_for("the window manager", lambda: subprocess.run(
             ["xdotool", "get_num_desktops"], env=self.env, capture_output=True).returncode == 0)
-        self.game = self.spawn([self.binary], stdout=subprocess.PIPE)
+        self.game_errors = open(os.path.join(self.output, "pivra-stderr.txt"), "w")
+        self.game = self.spawn([self.binary], stdout=subprocess.PIPE, stderr=self.game_errors)
         threading.Thread(target=self.read_report, daemon=True).start()
 
-    def spawn(self, command, stdout=subprocess.DEVNULL):
-        p = subprocess.Popen(command, env=self.env, stdout=stdout, stderr=subprocess.DEVNULL,
-                             text=True)
+    def spawn(self, command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
+        p = subprocess.Popen(command, env=self.env, stdout=stdout, stderr=stderr, text=True)
         self.processes.append(p)
         return p
 
@@ -257,7 +257,8 @@ def main():
         session.click(*session.buttons["Exit"])
         wait_for("the program to exit", lambda: session.game.poll() is not None)
         if session.game.returncode != 0:
-            raise Failure("pivra exited with %d" % session.game.returncode)
+            raise Failure("pivra exited with %d; its errors are in %s" % (
+                session.game.returncode, session.game_errors.name))
         written = files_under(session.home)
         if written:
             raise Failure("the game wrote files: %s" % ", ".join(written))
