@@ -1,0 +1,63 @@
+// The four settings as start-up leaves them: the defaults without a file, the speed as a
+// step held between 0.1 and 1.0, a domino set outside 1..6 corrected, the rest kept as read.
+#include <ostream>
+
+#include "game/state.h"
+#include "tests/app/main_frame/main_frame_testing.h"
+
+namespace {
+
+struct SettingsCase {
+  const char* name;
+  const char* file;  // null: no settings file
+  double moveStep;
+  int dominoSet;
+  int backgroundChoice;
+  int soundOn;
+};
+
+// Test names show the case by its name, not its bytes.
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupSettingsTest : public MainFrameTest,
+                            public testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(StartupSettingsTest, StartUpReadsAndCorrects) {
+  const SettingsCase& c = GetParam();
+  if (c.file != nullptr) {
+    ASSERT_NO_FATAL_FAILURE(WriteSettings(c.file));
+  }
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_DOUBLE_EQ(g_moveStep, c.moveStep);
+  EXPECT_EQ(g_dominoSet, c.dominoSet);
+  EXPECT_EQ(g_backgroundChoice, c.backgroundChoice);
+  EXPECT_EQ(g_soundOn, c.soundOn);
+  // The start display: the double six on black, turning until a deal.
+  EXPECT_EQ(g_gameMode, 0);
+  EXPECT_EQ(g_playerTurn, 0);
+  EXPECT_NE(frame->dominoTable.GetScene(), nullptr);
+}
+
+const SettingsCase kCases[] = {
+    {"NoFile", nullptr, 0.5, 1, 1, 1},
+    {"EmptySection", "[pivra]\n", 0.5, 1, 1, 1},
+    {"SpeedTen", "[pivra]\nspeed=10\n", 1.0, 1, 1, 1},
+    {"SpeedTwelve", "[pivra]\nspeed=12\n", 1.0, 1, 1, 1},
+    {"SpeedZero", "[pivra]\nspeed=0\n", 0.1, 1, 1, 1},
+    {"SpeedNoNumber", "[pivra]\nspeed=abc\n", 0.1, 1, 1, 1},
+    {"SpeedSevenAndAHalf", "[pivra]\nspeed=7.5\n", 0.75, 1, 1, 1},
+    {"SpeedFivePoint", "[pivra]\nspeed=5.\n", 0.5, 1, 1, 1},
+    {"DominoSetZero", "[pivra]\ndomset=0\n", 0.5, 1, 1, 1},
+    {"DominoSetSeven", "[pivra]\ndomset=7\n", 0.5, 1, 1, 1},
+    {"DominoSetSix", "[pivra]\ndomset=6\n", 0.5, 6, 1, 1},
+    {"BackgroundNine", "[pivra]\nbkcolor=9\n", 0.5, 1, 9, 1},
+    {"SoundOff", "[pivra]\nsound=0\n", 0.5, 1, 1, 0},
+    {"OtherSection", "[other]\nspeed=10\ndomset=6\n", 0.5, 1, 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, StartupSettingsTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<SettingsCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
