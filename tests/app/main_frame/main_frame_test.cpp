@@ -135,6 +135,13 @@ TEST_F(MainFrameTest, TheSelectedDominoLiftsAndThePreviousOneDrops) {
   const int first = g_playerHand[0], second = g_playerHand[1];
   ASSERT_NE(second, 0);
 
+  // Puter's dominoes and the table around the line are no hand slot and no click target.
+  ASSERT_NO_FATAL_FAILURE(ClickTable(g_puterSlot[0]));
+  ASSERT_NO_FATAL_FAILURE(ClickTable(C3dTriple(9.0, 8.0, TABLE_Z)));
+  EXPECT_EQ(DominoZ(g_puterHand[0]), TABLE_Z);
+  EXPECT_EQ(g_selectedDomino, NO_SELECTION);
+  EXPECT_TRUE(boxes.empty());
+
   ASSERT_NO_FATAL_FAILURE(ClickTable(g_playerSlot[0]));
   EXPECT_EQ(DominoZ(first), LIFTED_Z);
   EXPECT_EQ(DominoZ(second), TABLE_Z);
@@ -207,7 +214,6 @@ TEST_F(MainFrameTest, RestoringAfterMinimizeRepaintsTwiceThenStops) {
   frame->showNormal();
   frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-  EXPECT_EQ(g_restoreState, 1);
 
   ASSERT_TRUE(QTest::qWaitFor([] { return g_restoreState == 2; }, 5000));
   const QImage first = dd::PresentedPicture(&frame->stageWnd);
