@@ -77,6 +77,9 @@ int CStageWnd::StepAndRender(double step) {
   if (fullUpdate) stage->viewport.ForceUpdate({0, 0, width, height});
   scene->Move(step);
   stage->Render();
+  // A child gets no move event when the main window moves on the screen: take the window's
+  // place now, or the copy would land where the window was.
+  screenRect = dd::ScreenRectOf(this);
   directDraw->primary->Blt(&screenRect, *directDraw->backBuffer, &source, dd::DDBLT_WAIT,
                            nullptr);
   fullUpdate = 0;
