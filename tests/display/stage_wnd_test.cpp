@@ -252,11 +252,22 @@ class PaintCounter : public QObject {
   int paints = 0;
 };
 
-TEST_F(StageWndTest, InactiveTheWindowPaintsTheSnapshotAndRepaintsItOnAPaletteChange) {
+// On every display depth; 8 bits paint through the snapshot's palette.
+class InactiveTest : public StageWndTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    driver.mode.bitsPerPixel = static_cast<dd::DWORD>(GetParam());
+    StageWndTest::SetUp();
+  }
+};
+
+TEST_P(InactiveTest, TheWindowPaintsTheSnapshotAndRepaintsItOnAPaletteChange) {
   BuildTable();
   wnd.OnActivateApp(true);
   ASSERT_EQ(wnd.StepAndRender(1.0), 1);
-  const QImage rendered = Plain(dd::PresentedPicture(&wnd));
+  QImage rendered = Plain(dd::PresentedPicture(&wnd));
+  // The 16-bit snapshot is 5-5-5: green keeps its top five bits.
+  if (GetParam() == 16) rendered = Plain(rendered.convertToFormat(QImage::Format_RGB555));
   PaintCounter counter;
   wnd.installEventFilter(&counter);
   QApplication::processEvents();
@@ -284,6 +295,8 @@ TEST_F(StageWndTest, InactiveTheWindowPaintsTheSnapshotAndRepaintsItOnAPaletteCh
   EXPECT_EQ(Plain(wnd.grab().toImage()), rendered);
   wnd.removeEventFilter(&counter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Depths, InactiveTest, ::testing::Values(8, 16, 24, 32));
 
 TEST_F(StageWndTest, TheWidgetShowsTheBackBufferAfterARender) {
   BuildTable();
