@@ -29,7 +29,8 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   text->setTextFormat(Qt::PlainText);
   QRect textRect = du.Rect(55, 13, 71, 8);
   // The line is never cut off, whatever the font's widths.
-  textRect.setWidth(std::max(textRect.width(), text->fontMetrics().horizontalAdvance(text->text())));
+  textRect.setWidth(
+      std::max(textRect.width(), text->fontMetrics().horizontalAdvance(text->text())));
   textRect.setHeight(std::max(textRect.height(), text->fontMetrics().height()));
   text->setGeometry(textRect);
 

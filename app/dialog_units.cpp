@@ -19,14 +19,18 @@ int MulDiv(int value, int numerator, int denominator) {
 
 DialogUnits::DialogUnits(const QFont& font) {
   const QFontMetrics metrics(font);
-  const int letters =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   baseX = std::max(1, (letters / 26 + 1) / 2);
   baseY = std::max(1, metrics.height());
 }
 
-int DialogUnits::X(int units) const { return MulDiv(units, baseX, 4); }
-int DialogUnits::Y(int units) const { return MulDiv(units, baseY, 8); }
+int DialogUnits::X(int units) const {
+  return MulDiv(units, baseX, 4);
+}
+int DialogUnits::Y(int units) const {
+  return MulDiv(units, baseY, 8);
+}
 
 QRect DialogUnits::Rect(int x, int y, int width, int height) const {
   return QRect(X(x), Y(y), X(width), Y(height));

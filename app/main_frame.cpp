@@ -91,7 +91,9 @@ CMainFrame::CMainFrame(const QRect& frame)
   BuildTableScene();
 }
 
-CMainFrame::~CMainFrame() { OnDestroy(); }
+CMainFrame::~CMainFrame() {
+  OnDestroy();
+}
 
 void CMainFrame::CreateToolBar() {
   toolBar = new QToolBar(this);
@@ -142,9 +144,15 @@ void CMainFrame::GameStep(Step step) {
 
 void CMainFrame::OnCommand(int id) {
   switch (id) {
-    case ID_MINIMIZE: OnMinimize(); break;
-    case ID_NEW_GAME: GameStep([this] { game.OnNewGame(); }); break;
-    case ID_DRAW_DOMINO: GameStep([this] { game.OnDrawDomino(); }); break;
+    case ID_MINIMIZE:
+      OnMinimize();
+      break;
+    case ID_NEW_GAME:
+      GameStep([this] { game.OnNewGame(); });
+      break;
+    case ID_DRAW_DOMINO:
+      GameStep([this] { game.OnDrawDomino(); });
+      break;
     case ID_SAVE_GAME:
       OnSaveGame(game, [](const char* title, bool save) {
         return shell::ShowGameFileDialog(title, save);
@@ -160,10 +168,17 @@ void CMainFrame::OnCommand(int id) {
     case ID_PREFERENCES:
       GameStep([this] { OnPreferences(this, dominoTable, [this] { RenderTable(); }); });
       break;
-    case ID_HELP: OnHelp(this); break;
-    case ID_APP_ABOUT: OnAbout(this); break;
-    case ID_APP_EXIT: close(); break;
-    default: break;
+    case ID_HELP:
+      OnHelp(this);
+      break;
+    case ID_APP_ABOUT:
+      OnAbout(this);
+      break;
+    case ID_APP_EXIT:
+      close();
+      break;
+    default:
+      break;
   }
 }
 
@@ -186,7 +201,9 @@ void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {
   self->GameStep([self, p] { self->game.OnDominoClicked(p); });
 }
 
-void CMainFrame::RenderTable() { stageWnd.StepAndRender(1.0); }
+void CMainFrame::RenderTable() {
+  stageWnd.StepAndRender(1.0);
+}
 
 void CMainFrame::SetPaneText(int pane, const std::string& text) {
   statusBar->SetPaneText(pane, QString::fromStdString(text), true);
@@ -214,8 +231,8 @@ void CMainFrame::Report(const std::string& status) {
     rm::D3DVECTOR world{p.x, p.y, p.z};
     if (stage == nullptr || FAILED(stage->viewport.viewport->Transform(&screen, &world))) return;
     const qreal ratio = stageWnd.devicePixelRatioF();
-    const QPoint at = stageWnd.mapToGlobal(
-        QPoint(static_cast<int>(std::floor(screen.x / ratio)), static_cast<int>(std::floor(screen.y / ratio))));
+    const QPoint at = stageWnd.mapToGlobal(QPoint(static_cast<int>(std::floor(screen.x / ratio)),
+                                                  static_cast<int>(std::floor(screen.y / ratio))));
     std::printf("spot %s %d %d\n", name, at.x(), at.y());
   };
   for (int k = 0; k < HAND_SLOTS && g_playerHand[k] != 0; ++k) {
@@ -225,9 +242,13 @@ void CMainFrame::Report(const std::string& status) {
   std::fflush(stdout);
 }
 
-void CMainFrame::MessageBox(const std::string& text, unsigned type) { shell::MessageBox(text, type); }
+void CMainFrame::MessageBox(const std::string& text, unsigned type) {
+  shell::MessageBox(text, type);
+}
 
-void CMainFrame::PlaySound(int wave) { sound::PlayWave(wave); }
+void CMainFrame::PlaySound(int wave) {
+  sound::PlayWave(wave);
+}
 
 void CMainFrame::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

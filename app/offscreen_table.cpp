@@ -35,4 +35,6 @@ void OffscreenTable::SetPaneText(int pane, const std::string& text) {
   if (pane == PANE_STATUS) status = text;
 }
 
-void OffscreenTable::MessageBox(const std::string& text, unsigned) { messages.push_back(text); }
+void OffscreenTable::MessageBox(const std::string& text, unsigned) {
+  messages.push_back(text);
+}

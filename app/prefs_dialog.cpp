@@ -35,13 +35,17 @@ constexpr int BACKGROUND_COUNT = 5;
 constexpr PreviewColor PREVIEW_COLORS[BACKGROUND_COUNT] = {
     {0, 0, 0}, {206, 222, 239}, {198, 222, 198}, {0, 128, 128}, {255, 228, 228}};
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+bool InRange(int value, int low, int high) {
+  return value >= low && value <= high;
+}
 
 }  // namespace
 
 // The resources of this library are compiled into it; naming them keeps the linker from
 // dropping them from a static link.
-static void InitDialogResources() { Q_INIT_RESOURCE(pivra_dialogs); }
+static void InitDialogResources() {
+  Q_INIT_RESOURCE(pivra_dialogs);
+}
 
 PreviewColor BackgroundPreviewColor(int choice) {
   return PREVIEW_COLORS[InRange(choice, 1, BACKGROUND_COUNT) ? choice - 1 : 0];
@@ -81,14 +85,18 @@ int CNumberBox::IntegerValue() const {
   return profile::LeadingInteger(lineEdit()->text().toStdString());
 }
 
-QValidator::State CNumberBox::validate(QString&, int&) const { return QValidator::Acceptable; }
+QValidator::State CNumberBox::validate(QString&, int&) const {
+  return QValidator::Acceptable;
+}
 
 int CNumberBox::valueFromText(const QString& text) const {
   return profile::LeadingInteger(text.toStdString());
 }
 
 // Digits only, whatever the user's locale: no group separators.
-QString CNumberBox::textFromValue(int value) const { return QString::number(value); }
+QString CNumberBox::textFromValue(int value) const {
+  return QString::number(value);
+}
 
 void CNumberBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -242,8 +250,7 @@ void CPrefsDialog::PaintPreviews(QWidget* layer) {
   }
   QPainter painter(layer);
   if (!InRange(g_pendingDominoSet, 1, PREVIEW_SETS)) g_pendingDominoSet = 1;
-  const QRect picture(0, PREVIEW_HEIGHT * (g_pendingDominoSet - 1), PREVIEW_WIDTH,
-                      PREVIEW_HEIGHT);
+  const QRect picture(0, PREVIEW_HEIGHT * (g_pendingDominoSet - 1), PREVIEW_WIDTH, PREVIEW_HEIGHT);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(dominoPreview, previewBitmap, picture);
   painter.fillRect(colorPreview,

@@ -9,9 +9,13 @@ namespace {
 constexpr std::uint32_t kLongestNap = 10;
 }  // namespace
 
-std::uint32_t ResponsiveClock::Now() { return core::SystemTickSource().Now(); }
+std::uint32_t ResponsiveClock::Now() {
+  return core::SystemTickSource().Now();
+}
 
-void ResponsiveClock::Pause(std::uint32_t ms) { core::SystemTickSource().Sleep(ms); }
+void ResponsiveClock::Pause(std::uint32_t ms) {
+  core::SystemTickSource().Sleep(ms);
+}
 
 void ResponsiveClock::Sleep(std::uint32_t ms) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

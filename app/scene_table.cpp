@@ -15,7 +15,9 @@ C3dShape& Shape(const CDominoTable& table, int domino) {
 
 }  // namespace
 
-void SceneTable::BuildTableScene() { dominoTable.BuildTableScene(g_dominoSet, g_backgroundChoice); }
+void SceneTable::BuildTableScene() {
+  dominoTable.BuildTableScene(g_dominoSet, g_backgroundChoice);
+}
 
 void SceneTable::PlaceDomino(int domino, const C3dTriple& position, int faceUp) {
   dominoTable.PlaceDomino(domino, g_pipLow[domino], g_pipHigh[domino], position, faceUp,

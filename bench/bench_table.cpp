@@ -11,7 +11,9 @@
 
 namespace {
 
-unsigned Seed() { return 5; }
+unsigned Seed() {
+  return 5;
+}
 
 // A mid-game table: a long line and both hands, the pile drawn down.
 std::unique_ptr<OffscreenTable> MidGameTable(std::uint32_t width, std::uint32_t height) {
@@ -36,7 +38,10 @@ void BM_RenderTable(benchmark::State& state) {
     benchmark::DoNotOptimize(table->pixels.data());
   }
 }
-BENCHMARK(BM_RenderTable)->Args({640, 480})->Args({1920, 1080})->Args({3840, 2160})
+BENCHMARK(BM_RenderTable)
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
 
 void BM_PickOnTable(benchmark::State& state) {

@@ -15,8 +15,12 @@ bool C3dDevice::CreateFromTarget(const rm::RenderTarget& target, rm::D3DCOLORMOD
   return SUCCEEDED(lastResult);
 }
 
-std::uint32_t C3dDevice::GetWidth() const { return device ? device->GetWidth() : 0; }
-std::uint32_t C3dDevice::GetHeight() const { return device ? device->GetHeight() : 0; }
+std::uint32_t C3dDevice::GetWidth() const {
+  return device ? device->GetWidth() : 0;
+}
+std::uint32_t C3dDevice::GetHeight() const {
+  return device ? device->GetHeight() : 0;
+}
 
 void C3dDevice::Update() {
   if (device) lastResult = device->Update();

@@ -10,7 +10,9 @@ C3dStage::C3dStage() {
   camera.SetOrientation(0.0, 0.0, 1.0, 0.0, 1.0, 0.0);
 }
 
-C3dStage::~C3dStage() { SetScene(nullptr); }
+C3dStage::~C3dStage() {
+  SetScene(nullptr);
+}
 
 bool C3dStage::Create(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel) {
   SetScene(nullptr);

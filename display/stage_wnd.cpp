@@ -12,7 +12,9 @@ CStageWnd::CStageWnd() {
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-CStageWnd::~CStageWnd() { StopDisplay(); }
+CStageWnd::~CStageWnd() {
+  StopDisplay();
+}
 
 bool CStageWnd::Create(QWidget* parent, int id, rm::D3DCOLORMODEL model) {
   if (parent == nullptr) return false;
@@ -80,8 +82,7 @@ int CStageWnd::StepAndRender(double step) {
   // A child gets no move event when the main window moves on the screen: take the window's
   // place now, or the copy would land where the window was.
   screenRect = dd::ScreenRectOf(this);
-  directDraw->primary->Blt(&screenRect, *directDraw->backBuffer, &source, dd::DDBLT_WAIT,
-                           nullptr);
+  directDraw->primary->Blt(&screenRect, *directDraw->backBuffer, &source, dd::DDBLT_WAIT, nullptr);
   fullUpdate = 0;
   rendering = false;
   return 1;
@@ -93,7 +94,9 @@ void CStageWnd::SetPickHandler(PickHandler handler, void* context, int enable) {
   pickContext = enable ? context : nullptr;
 }
 
-C3dShape* CStageWnd::Pick(int x, int y) { return stage ? stage->viewport.Pick(x, y) : nullptr; }
+C3dShape* CStageWnd::Pick(int x, int y) {
+  return stage ? stage->viewport.Pick(x, y) : nullptr;
+}
 
 void CStageWnd::OnActivateApp(bool isActive) {
   active = isActive ? 1 : 0;
@@ -124,8 +127,6 @@ void CStageWnd::resizeEvent(QResizeEvent*) {
   const qreal ratio = devicePixelRatioF();
   OnSize(qRound(QWidget::width() * ratio), qRound(QWidget::height() * ratio));
 }
-
-void CStageWnd::moveEvent(QMoveEvent*) { screenRect = dd::ScreenRectOf(this); }
 
 void CStageWnd::paintEvent(QPaintEvent*) {
   fullUpdate = 1;

@@ -19,23 +19,33 @@ struct Step {
 
 Step Unit(Direction d) {
   switch (d) {
-    case Direction::PlusX: return {1.0, 0.0};
-    case Direction::MinusX: return {-1.0, 0.0};
-    case Direction::PlusY: return {0.0, 1.0};
-    case Direction::MinusY: return {0.0, -1.0};
+    case Direction::PlusX:
+      return {1.0, 0.0};
+    case Direction::MinusX:
+      return {-1.0, 0.0};
+    case Direction::PlusY:
+      return {0.0, 1.0};
+    case Direction::MinusY:
+      return {0.0, -1.0};
   }
   return {0.0, 0.0};
 }
 
-bool AlongX(Direction d) { return d == Direction::PlusX || d == Direction::MinusX; }
+bool AlongX(Direction d) {
+  return d == Direction::PlusX || d == Direction::MinusX;
+}
 
 // The turn that makes the matched half face back toward the previous domino.
 double LengthwiseAngle(Direction d, bool lowMatched, bool highMatched) {
   switch (d) {
-    case Direction::PlusX: return highMatched ? -90.0 : 90.0;
-    case Direction::MinusX: return highMatched ? 90.0 : -90.0;
-    case Direction::PlusY: return lowMatched ? 180.0 : 0.0;
-    case Direction::MinusY: return highMatched ? 180.0 : 0.0;
+    case Direction::PlusX:
+      return highMatched ? -90.0 : 90.0;
+    case Direction::MinusX:
+      return highMatched ? 90.0 : -90.0;
+    case Direction::PlusY:
+      return lowMatched ? 180.0 : 0.0;
+    case Direction::MinusY:
+      return highMatched ? 180.0 : 0.0;
   }
   return 0.0;
 }
@@ -44,9 +54,12 @@ bool InRun(const Run& run, const C3dTriple& cursor) {
   double c = AlongX(run.direction) ? cursor.x : cursor.y;
   switch (run.limit) {
     case Limit::Always:
-    case Limit::OneDomino: return true;
-    case Limit::Below: return c < run.bound;
-    case Limit::Above: return c > run.bound;
+    case Limit::OneDomino:
+      return true;
+    case Limit::Below:
+      return c < run.bound;
+    case Limit::Above:
+      return c > run.bound;
   }
   return true;
 }
@@ -56,7 +69,9 @@ void Place(PlacedDomino& record, double x, double y, double angle) {
   record.angle = angle;
 }
 
-void MoveCursor(C3dTriple& cursor, double x, double y) { cursor = C3dTriple(x, y, TABLE_Z); }
+void MoveCursor(C3dTriple& cursor, double x, double y) {
+  cursor = C3dTriple(x, y, TABLE_Z);
+}
 
 // Lays one domino along an arm whose path is `runs`, indexed by the bend state.
 void LayOut(const Run* runs, int& bend, PlacedDomino& record, C3dTriple& cursor, int openEnd) {
@@ -110,9 +125,9 @@ constexpr Run kArm1[] = {
     {Direction::MinusY, Limit::Always, 0.0},
 };
 constexpr Run kArm2[] = {
-    {Direction::PlusY, Limit::OneDomino, 0.0},  {Direction::PlusX, Limit::OneDomino, 0.0},
-    {Direction::PlusX, Limit::Below, 10.0},     {Direction::PlusY, Limit::Below, 7.0},
-    {Direction::MinusX, Limit::Above, -14.0},   {Direction::MinusY, Limit::Always, 0.0},
+    {Direction::PlusY, Limit::OneDomino, 0.0}, {Direction::PlusX, Limit::OneDomino, 0.0},
+    {Direction::PlusX, Limit::Below, 10.0},    {Direction::PlusY, Limit::Below, 7.0},
+    {Direction::MinusX, Limit::Above, -14.0},  {Direction::MinusY, Limit::Always, 0.0},
 };
 constexpr Run kArm3[] = {
     {Direction::MinusX, Limit::Above, -14.0},
@@ -147,7 +162,8 @@ void LayOutOnArm(int arm, PlacedDomino& record, int openEnd) {
 }
 
 C3dTriple ArmStart(int arm) {
-  static constexpr double kStarts[ARM_COUNT][2] = {{0.0, 0.0}, {-0.5, 2.0}, {-2.0, 0.0}, {-0.5, -2.0}};
+  static constexpr double kStarts[ARM_COUNT][2] = {
+      {0.0, 0.0}, {-0.5, 2.0}, {-2.0, 0.0}, {-0.5, -2.0}};
   return C3dTriple(kStarts[arm - 1][0], kStarts[arm - 1][1], TABLE_Z);
 }
 

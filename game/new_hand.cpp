@@ -7,7 +7,9 @@
 
 namespace {
 
-unsigned TimeNow() { return static_cast<unsigned>(std::time(nullptr)); }
+unsigned TimeNow() {
+  return static_cast<unsigned>(std::time(nullptr));
+}
 
 ShuffleSeedSource seedSource = TimeNow;
 
@@ -28,7 +30,8 @@ void CGameFrame::ShuffleAndDeal() {
     for (;;) {
       g_bonePile[i] = std::rand() % DOMINO_COUNT + 1;
       bool repeated = false;
-      for (int k = 0; k < BONE_PILE_ENTRIES; ++k) repeated = repeated || (k != i && g_bonePile[k] == g_bonePile[i]);
+      for (int k = 0; k < BONE_PILE_ENTRIES; ++k)
+        repeated = repeated || (k != i && g_bonePile[k] == g_bonePile[i]);
       if (!repeated) break;
     }
   }

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool SameSpot(const C3dTriple& a, const C3dTriple& b) { return a.x == b.x && a.y == b.y; }
+bool SameSpot(const C3dTriple& a, const C3dTriple& b) {
+  return a.x == b.x && a.y == b.y;
+}
 
 }  // namespace
 

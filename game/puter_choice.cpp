@@ -64,8 +64,8 @@ int ChooseMove(const int* hand) {
   if (!any) return NO_MOVE;
 
   for (int arm = 1; arm <= ARM_COUNT; ++arm) ratings[arm - 1].endValue = EndValue(arm);
-  const int allEnds = ratings[0].endValue + ratings[1].endValue + ratings[2].endValue +
-                      ratings[3].endValue;
+  const int allEnds =
+      ratings[0].endValue + ratings[1].endValue + ratings[2].endValue + ratings[3].endValue;
   for (int arm = 1; arm <= ARM_COUNT; ++arm) {
     ArmRating& r = ratings[arm - 1];
     if (r.firstMatch != NO_MOVE) RateArm(r, g_openEnd[arm - 1], hand, allEnds - r.endValue);

@@ -37,11 +37,14 @@ int CountOpenEnds() {
   return sum > 0 && sum % 5 == 0 ? sum : 0;
 }
 
-int RoundToFive(int count) { return count < 3 ? 0 : (count + 2) / 5 * 5; }
+int RoundToFive(int count) {
+  return count < 3 ? 0 : (count + 2) / 5 * 5;
+}
 
 int HandPips(const int* hand) {
   int sum = 0;
-  for (int k = 0; k < HAND_SLOTS && hand[k] != 0; ++k) sum += g_pipLow[hand[k]] + g_pipHigh[hand[k]];
+  for (int k = 0; k < HAND_SLOTS && hand[k] != 0; ++k)
+    sum += g_pipLow[hand[k]] + g_pipHigh[hand[k]];
   return sum;
 }
 

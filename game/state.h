@@ -80,10 +80,16 @@ void FillHandSlots();
 void ResetGameState();
 
 // Small readers of the state that the rules use everywhere.
-inline PlacedDomino* Arm(int arm) { return g_arms[arm - 1]; }
+inline PlacedDomino* Arm(int arm) {
+  return g_arms[arm - 1];
+}
 int ArmLength(int arm);
-inline bool IsDouble(int domino) { return g_pipLow[domino] == g_pipHigh[domino]; }
+inline bool IsDouble(int domino) {
+  return g_pipLow[domino] == g_pipHigh[domino];
+}
 inline bool Shows(int domino, int value) {
   return g_pipLow[domino] == value || g_pipHigh[domino] == value;
 }
-inline bool BonePileEmpty() { return g_bonePileNext >= BONE_PILE_ENTRIES; }
+inline bool BonePileEmpty() {
+  return g_bonePileNext >= BONE_PILE_ENTRIES;
+}

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool EitherSideWon() { return g_playerScore >= WINNING_SCORE || g_puterScore >= WINNING_SCORE; }
+bool EitherSideWon() {
+  return g_playerScore >= WINNING_SCORE || g_puterScore >= WINNING_SCORE;
+}
 
 C3dMatrix HalfTurnAboutY() {
   C3dMatrix m;

@@ -6,7 +6,9 @@ constexpr std::size_t HANDS = 336, PILE = 378, PUTER_SCORE = 407, PLAYER_SCORE =
 constexpr std::size_t PUTER_DOWNS_NEXT = 409, PASS_COUNT = 410, SPINNER_STATE = 411;
 constexpr std::size_t OPEN_ENDS = 412, PILE_NEXT = 416;
 
-char Low8(int value) { return static_cast<char>(static_cast<std::uint8_t>(value & 0xFF)); }
+char Low8(int value) {
+  return static_cast<char>(static_cast<std::uint8_t>(value & 0xFF));
+}
 
 int Signed(std::string_view bytes, std::size_t offset) {
   return static_cast<std::int8_t>(static_cast<std::uint8_t>(bytes[offset]));
@@ -17,8 +19,12 @@ int Score(std::string_view bytes, std::size_t offset) {
   return score < 0 ? score + 256 : score;
 }
 
-bool IsDomino(int n) { return n >= 0 && n <= DOMINO_COUNT; }
-bool IsPip(int v) { return v >= 0 && v <= 6; }
+bool IsDomino(int n) {
+  return n >= 0 && n <= DOMINO_COUNT;
+}
+bool IsPip(int v) {
+  return v >= 0 && v <= 6;
+}
 
 // A hand or an arm holds its dominoes from its first entry on, with no gap.
 template <class Get>

@@ -25,7 +25,9 @@
 namespace {
 
 unsigned seed = 1;
-unsigned Seed() { return seed; }
+unsigned Seed() {
+  return seed;
+}
 
 int Usage() {
   std::fprintf(stderr,

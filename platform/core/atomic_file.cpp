@@ -13,7 +13,9 @@
 namespace core {
 namespace {
 
-std::string Reason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string Reason(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
 
 std::string FolderOf(const std::string& path) {
   std::string::size_type slash = path.rfind('/');

@@ -23,13 +23,21 @@ TickSource* current = &systemClock;
 
 }  // namespace
 
-TickSource& SystemTickSource() { return systemClock; }
+TickSource& SystemTickSource() {
+  return systemClock;
+}
 
-std::uint32_t GetTickCount() { return current->Now(); }
+std::uint32_t GetTickCount() {
+  return current->Now();
+}
 
-void SleepBetweenTicks(std::uint32_t ms) { current->Sleep(ms); }
+void SleepBetweenTicks(std::uint32_t ms) {
+  current->Sleep(ms);
+}
 
-void PauseBetweenFrames(std::uint32_t ms) { current->Pause(ms); }
+void PauseBetweenFrames(std::uint32_t ms) {
+  current->Pause(ms);
+}
 
 TickSource* SetTickSource(TickSource* source) {
   TickSource* previous = current;

@@ -9,7 +9,9 @@ bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* other) const {
 
 const CRuntimeClass CObject::classCObject{"CObject", nullptr};
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+const CRuntimeClass* CObject::GetRuntimeClass() const {
+  return &classCObject;
+}
 CObject::~CObject() = default;
 void CObject::Serialize(CArchive&) {}
 void CObject::AssertValid() const {}

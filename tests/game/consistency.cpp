@@ -53,7 +53,8 @@ namespace {
     } else {
       expected = g_spinnerState == 3 ? Arm(1)[0].nearEnd : END_CLOSED;
     }
-    if (open != expected) return Fail("open end of arm", arm) << " is " << open << ", not " << expected;
+    if (open != expected)
+      return Fail("open end of arm", arm) << " is " << open << ", not " << expected;
   }
   if (ArmLength(3) > 0 && Arm(3)[0].nearEnd != Arm(1)[0].nearEnd) {
     return Fail("arm 3 does not start at the down's near end", Arm(3)[0].nearEnd);

@@ -40,7 +40,9 @@ class LayoutTest : public ::testing::Test, public GameFixture {
   }
 };
 
-std::vector<Piece> Ordinary(int n) { return std::vector<Piece>(n, Piece{1, 2, 1}); }
+std::vector<Piece> Ordinary(int n) {
+  return std::vector<Piece>(n, Piece{1, 2, 1});
+}
 
 TEST_F(LayoutTest, Arm1WorkedPathFoldsRoundTheTable) {
   Start(1, 0, 0);
@@ -172,15 +174,16 @@ TEST_F(LayoutTest, TheMatchedHalfFacesThePreviousDomino) {
     double angle;
   };
   const Case cases[] = {
-      {1, 2, 0, 0, 1, 3, 3, -90}, {1, 2, 0, 0, 1, 3, 1, 90},  {3, -2, 0, 0, 1, 3, 3, 90},
-      {3, -2, 0, 0, 1, 3, 1, -90}, {1, 13.5, 2.5, 1, 1, 3, 1, 180}, {1, 13.5, 2.5, 1, 1, 3, 3, 0},
+      {1, 2, 0, 0, 1, 3, 3, -90},       {1, 2, 0, 0, 1, 3, 1, 90},
+      {3, -2, 0, 0, 1, 3, 3, 90},       {3, -2, 0, 0, 1, 3, 1, -90},
+      {1, 13.5, 2.5, 1, 1, 3, 1, 180},  {1, 13.5, 2.5, 1, 1, 3, 3, 0},
       {1, -16.5, 7.5, 3, 1, 3, 3, 180}, {1, -16.5, 7.5, 3, 1, 3, 1, 0},
   };
   for (const Case& c : cases) {
     Start(c.arm, c.x, c.y, c.bend);
     auto laid = LayOut(c.arm, {{c.low, c.high, c.openEnd}});
-    EXPECT_EQ(laid[0].angle, c.angle) << "arm " << c.arm << " bend " << c.bend << " open "
-                                      << c.openEnd;
+    EXPECT_EQ(laid[0].angle, c.angle)
+        << "arm " << c.arm << " bend " << c.bend << " open " << c.openEnd;
   }
 }
 

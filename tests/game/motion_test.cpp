@@ -73,7 +73,7 @@ TEST_F(MotionTest, ASelectedDominoStartsGlidingAtOnce) {
   table.SetDominoPosition(domino, g_puterSlot[3].x, g_puterSlot[3].y, LIFTED_Z);
   game.MoveDomino(domino, record, 0);
   EXPECT_EQ(clock.sleeps, std::vector<std::uint32_t>{400});  // only before the drop
-  EXPECT_EQ(table.Count(TableEvent::Transform), 1);           // no half turn, only the angle
+  EXPECT_EQ(table.Count(TableEvent::Transform), 1);          // no half turn, only the angle
 }
 
 TEST_F(MotionTest, SevenDrawsShortenThePauseAndMoveTheClick) {

@@ -51,7 +51,7 @@ TEST_F(PlayerInputTest, PressesThatAreNotOnAHandSlotOrAClickTargetDoNothing) {
   game.OnDominoClicked(g_armEnd[0]);               // a click target, but nothing selected
   EXPECT_TRUE(table.events.empty());
   g_playerTurn = 0;
-  game.OnDominoClicked(g_playerSlot[1]);           // not the player's turn
+  game.OnDominoClicked(g_playerSlot[1]);  // not the player's turn
   EXPECT_TRUE(table.events.empty());
   EXPECT_EQ(g_selectedDomino, NO_SELECTION);
 }

@@ -7,7 +7,9 @@
 unsigned GameFixture::seed = 1;
 
 namespace {
-unsigned FixtureSeed() { return GameFixture::seed; }
+unsigned FixtureSeed() {
+  return GameFixture::seed;
+}
 }  // namespace
 
 GameFixture::GameFixture() : previousSeed_(SetShuffleSeedSource(FixtureSeed)) {
@@ -15,7 +17,9 @@ GameFixture::GameFixture() : previousSeed_(SetShuffleSeedSource(FixtureSeed)) {
   seed = 1;
 }
 
-GameFixture::~GameFixture() { SetShuffleSeedSource(previousSeed_); }
+GameFixture::~GameFixture() {
+  SetShuffleSeedSource(previousSeed_);
+}
 
 void GameFixture::FreshLine() {
   table.BuildTableScene();
@@ -65,7 +69,9 @@ void RecordingTable::AddDominoTransform(int domino, const C3dMatrix& matrix, int
   events.emplace_back(TableEvent::Transform, domino, C3dTriple(0, 0, 0), combine);
 }
 
-void RecordingTable::RenderTable() { events.emplace_back(TableEvent::Render); }
+void RecordingTable::RenderTable() {
+  events.emplace_back(TableEvent::Render);
+}
 
 void RecordingTable::SetPaneText(int pane, const std::string& text) {
   panes[pane] = text;

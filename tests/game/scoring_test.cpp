@@ -59,8 +59,9 @@ TEST_F(ScoringTest, CountOpenEndsExamples) {
 }
 
 TEST_F(ScoringTest, HandCountsRoundToFive) {
-  const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 5}, {4, 5}, {5, 5}, {6, 5},
-                                       {7, 5}, {8, 10}, {12, 10}, {13, 15}, {17, 15}, {18, 20}};
+  const std::pair<int, int> cases[] = {{0, 0},   {1, 0},   {2, 0},  {3, 5},  {4, 5},
+                                       {5, 5},   {6, 5},   {7, 5},  {8, 10}, {12, 10},
+                                       {13, 15}, {17, 15}, {18, 20}};
   for (auto [count, rounded] : cases) EXPECT_EQ(RoundToFive(count), rounded) << count;
 }
 
@@ -115,7 +116,8 @@ TEST_F(HandEndTest, AHandEndAt250ShowsTheGameOverInsteadOfANewHand) {
   Hands({D(6, 6), D(4, 5)}, {D(0, 1)});  // player's 21 -> 20 goes to Puter
   game.HandOver();
   EXPECT_EQ(g_puterScore, 260);
-  EXPECT_EQ(table.Messages(), std::vector<std::string>{"Nice game, but that rascal,\nPuter won again!"});
+  EXPECT_EQ(table.Messages(),
+            std::vector<std::string>{"Nice game, but that rascal,\nPuter won again!"});
   EXPECT_EQ(table.panes[PANE_STATUS], "Status: Game over");
   EXPECT_EQ(table.Count(TableEvent::Build), 0);
   EXPECT_EQ(g_playerTurn, 0);

@@ -136,8 +136,9 @@ TEST_F(TurnFlowTest, DrawingTheLastDominoThenPassing) {
   table.ClearEvents();
   game.OnDrawDomino();
   ASSERT_GE(table.Messages().size(), 1u);
-  EXPECT_EQ(table.Messages()[0],
-            "There are no more dominoes left in the bone pile!\nYou have passed.  It's Puter's turn.");
+  EXPECT_EQ(
+      table.Messages()[0],
+      "There are no more dominoes left in the bone pile!\nYou have passed.  It's Puter's turn.");
   EXPECT_EQ(TurnsBeforeTheNextDeal(table, D(3, 4)), 1);
   EXPECT_EQ(TurnsBeforeTheNextDeal(table, D(0, 1)), 1);
   // Puter's dominoes were turned face up before the count; 3-4 and 0-1 (8) round to 10, the
@@ -186,8 +187,8 @@ TEST_F(TurnFlowTest, PuterPassesWithASoundOrAMessage) {
 TEST_F(TurnFlowTest, APlayAfterAPassClearsThePassCount) {
   Position({D(1, 2), D(6, 2)}, {D(1, 3), D(0, 3)}, {});
   g_passCount = 1;
-  game.OnDominoClicked(g_playerSlot[1]);        // select 6-2
-  game.OnDominoClicked(Arm(1)[0].position);     // play it on the spinner
+  game.OnDominoClicked(g_playerSlot[1]);     // select 6-2
+  game.OnDominoClicked(Arm(1)[0].position);  // play it on the spinner
   // Puter could not play after it (3s only), so it passed once: not a block.
   EXPECT_EQ(g_passCount, 1);
   EXPECT_EQ(table.panes[PANE_STATUS], "Status: Puter passes");

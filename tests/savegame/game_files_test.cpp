@@ -58,7 +58,7 @@ TEST_F(GameFilesTest, SaveThenOpenPutsTheSameGameBack) {
   EXPECT_EQ(EncodeSaveGame(), saved);
   EXPECT_EQ(table.panes[PANE_STATUS], "Status: Game opened");
   EXPECT_EQ(titles, (std::vector<std::string>{"Save this Domino Game (save)",
-                                               "Open a saved Domino Game (open)"}));
+                                              "Open a saved Domino Game (open)"}));
 }
 
 TEST_F(GameFilesTest, SavingOverAFileReplacesItWithoutAQuestion) {

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "game/auto_player.h"
 #include "tests/game/consistency.h"
 #include "tests/game/recording_table.h"
-#include "game/auto_player.h"
 
 namespace {
 
@@ -157,7 +157,8 @@ TEST_F(OpenGameTest, DamagedFilesAreRefusedOrGiveAConsistentGame) {
         for (char& c : bytes) c = static_cast<char>(rng());
         break;
       default:  // a few flipped bytes of a good file
-        for (unsigned n = 1 + rng() % 3; n > 0; --n) bytes[rng() % bytes.size()] ^= 1 << (rng() % 8);
+        for (unsigned n = 1 + rng() % 3; n > 0; --n)
+          bytes[rng() % bytes.size()] ^= 1 << (rng() % 8);
     }
     SaveGameRecord record;
     if (!DecodeSaveGame(bytes, record)) continue;

@@ -50,13 +50,31 @@ TEST_F(SaveGameRecordTest, FieldsLieAtTheirOffsets) {
     unsigned char value;
   };
   const Case cases[] = {
-      {0, static_cast<unsigned char>(D(2, 3))}, {1, 2}, {2, 3},
-      {12 + 6, static_cast<unsigned char>(D(1, 2))}, {12 + 7, 2}, {12 + 8, 1},
-      {12 * 27 + 9, 28}, {12 * 27 + 10, 6}, {12 * 27 + 11, 6},
-      {336, 9}, {337, 10}, {336 + 41, 28},
-      {378, 0}, {379, 5}, {406, 17},
-      {407, 200}, {408, 300 & 0xFF}, {409, 1}, {410, 1}, {411, 3},
-      {412, 3}, {413, 7}, {414, 0}, {415, 5}, {416, 29},
+      {0, static_cast<unsigned char>(D(2, 3))},
+      {1, 2},
+      {2, 3},
+      {12 + 6, static_cast<unsigned char>(D(1, 2))},
+      {12 + 7, 2},
+      {12 + 8, 1},
+      {12 * 27 + 9, 28},
+      {12 * 27 + 10, 6},
+      {12 * 27 + 11, 6},
+      {336, 9},
+      {337, 10},
+      {336 + 41, 28},
+      {378, 0},
+      {379, 5},
+      {406, 17},
+      {407, 200},
+      {408, 300 & 0xFF},
+      {409, 1},
+      {410, 1},
+      {411, 3},
+      {412, 3},
+      {413, 7},
+      {414, 0},
+      {415, 5},
+      {416, 29},
   };
   for (const Case& c : cases) EXPECT_EQ(At(bytes, c.offset), c.value) << "offset " << c.offset;
   EXPECT_EQ(ArmFieldOffset(27, 4, 2), 335u);
@@ -104,11 +122,13 @@ TEST_F(SaveGameRecordTest, FilesThatCannotBePlayedOnAreRefused) {
       {"pile entry 0 out of range", [](std::string& b) { b[378] = 40; }},
       {"a domino in two places", [down](std::string& b) { b[337] = static_cast<char>(down); }},
       {"a domino in no place", [](std::string& b) { b[0] = 0; }},
-      {"a gap in an arm", [down](std::string& b) {
+      {"a gap in an arm",
+       [down](std::string& b) {
          b[0] = 0;
          b[12] = static_cast<char>(down);
        }},
-      {"a gap in a hand", [](std::string& b) {
+      {"a gap in a hand",
+       [](std::string& b) {
          std::swap(b[336 + 1], b[336 + 2 * 10 + 1]);  // player's slot 0 to slot 10
        }},
   };

@@ -12,7 +12,9 @@
 
 namespace {
 
-unsigned Seed() { return 5; }
+unsigned Seed() {
+  return 5;
+}
 
 constexpr std::uint32_t kWidth = 640, kHeight = 480;
 
@@ -66,7 +68,9 @@ class TableRenderTest : public ::testing::Test {
   CGameFrame game{table};
 };
 
-bool IsBackground(std::uint32_t pixel) { return pixel == 0; }
+bool IsBackground(std::uint32_t pixel) {
+  return pixel == 0;
+}
 bool IsPipWhite(std::uint32_t pixel) {
   return ((pixel >> 16) & 0xFF) > 0xC0 && ((pixel >> 8) & 0xFF) > 0xC0 && (pixel & 0xFF) > 0xC0;
 }
