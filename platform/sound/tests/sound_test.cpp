@@ -64,12 +64,12 @@ TEST_F(Sound, ANewSoundReplacesTheOnePlaying) {
 
 TEST_F(Sound, BytesHandedInAreConvertedToTheDevicesFormat) {
   UseDriver("dummy");
-  sound_testing::WaveSpec spec;
-  spec.channels = 2;
-  spec.bits = 16;
-  spec.rate = 44100;
-  spec.frames = 4410;  // a tenth of a second
-  ASSERT_EQ(sound::PlayWaveData(sound_testing::MakeWave(spec)), S_OK);
+  sound_testing::WaveLayout layout;
+  layout.channels = 2;
+  layout.bits = 16;
+  layout.rate = 44100;
+  layout.frames = 4410;  // a tenth of a second
+  ASSERT_EQ(sound::PlayWaveData(sound_testing::MakeWave(layout)), S_OK);
   // A tenth of a second at 22050 Hz, 16-bit mono, give or take the resampler's edges.
   EXPECT_NEAR(static_cast<double>(sound::GetSoundStatus().lastQueuedBytes), 4410.0, 64.0);
 }

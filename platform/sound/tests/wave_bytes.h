@@ -19,7 +19,7 @@ inline void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-struct WaveSpec {
+struct WaveLayout {
   std::uint16_t formatTag = 1;
   std::uint16_t channels = 1;
   std::uint32_t rate = 22050;
@@ -28,7 +28,7 @@ struct WaveSpec {
   std::string chunkBeforeData;  // an extra chunk's body, with tag "LIST", when not empty
 };
 
-inline std::vector<std::uint8_t> MakeWave(const WaveSpec& s) {
+inline std::vector<std::uint8_t> MakeWave(const WaveLayout& s) {
   const std::uint16_t align = static_cast<std::uint16_t>(s.channels * s.bits / 8);
   std::vector<std::uint8_t> out;
   PutTag(out, "RIFF");

@@ -7,16 +7,16 @@
 namespace {
 
 using sound_testing::MakeWave;
-using sound_testing::WaveSpec;
+using sound_testing::WaveLayout;
 
 TEST(ParseWave, ReadsTheFormatAndFindsTheSamplesPastOtherChunks) {
-  WaveSpec spec;
-  spec.channels = 2;
-  spec.bits = 16;
-  spec.rate = 44100;
-  spec.frames = 33;
-  spec.chunkBeforeData = "odd";  // padded to an even length
-  std::vector<std::uint8_t> bytes = MakeWave(spec);
+  WaveLayout layout;
+  layout.channels = 2;
+  layout.bits = 16;
+  layout.rate = 44100;
+  layout.frames = 33;
+  layout.chunkBeforeData = "odd";  // padded to an even length
+  std::vector<std::uint8_t> bytes = MakeWave(layout);
   sound::Wave wave;
   ASSERT_EQ(sound::ParseWave(bytes, wave), S_OK);
   EXPECT_EQ(wave.format.channels, 2);
@@ -27,10 +27,10 @@ TEST(ParseWave, ReadsTheFormatAndFindsTheSamplesPastOtherChunks) {
 }
 
 TEST(ParseWave, TakesACutDataChunkInWholeFrames) {
-  WaveSpec spec;
-  spec.channels = 2;
-  spec.bits = 16;
-  std::vector<std::uint8_t> bytes = MakeWave(spec);
+  WaveLayout layout;
+  layout.channels = 2;
+  layout.bits = 16;
+  std::vector<std::uint8_t> bytes = MakeWave(layout);
   bytes.resize(bytes.size() - 5);  // 98 whole frames and 3 bytes of the next
   sound::Wave wave;
   ASSERT_EQ(sound::ParseWave(bytes, wave), S_OK);
@@ -48,7 +48,7 @@ class ParseWaveRefuses : public testing::TestWithParam<BadCase> {};
 
 TEST_P(ParseWaveRefuses, Damage) {
   const BadCase& c = GetParam();
-  std::vector<std::uint8_t> bytes = MakeWave(WaveSpec{});
+  std::vector<std::uint8_t> bytes = MakeWave(WaveLayout{});
   if (c.truncate) {
     bytes.resize(c.offset);
   } else {
@@ -73,14 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(ParseWave, RefusesARateOfZero) {
-  WaveSpec spec;
-  spec.rate = 0;
+  WaveLayout layout;
+  layout.rate = 0;
   sound::Wave wave;
-  EXPECT_EQ(sound::ParseWave(MakeWave(spec), wave), E_INVALIDARG);
+  EXPECT_EQ(sound::ParseWave(MakeWave(layout), wave), E_INVALIDARG);
 }
 
 TEST(ParseWave, RefusesADataChunkBeforeTheFormat) {
-  std::vector<std::uint8_t> bytes = MakeWave(WaveSpec{});
+  std::vector<std::uint8_t> bytes = MakeWave(WaveLayout{});
   // Swap the tags: the first chunk now claims to be data, the second the format.
   std::copy_n("data", 4, bytes.begin() + 12);
   sound::Wave wave;
