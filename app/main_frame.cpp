@@ -14,6 +14,7 @@
 #include "app/about_dialog.h"
 #include "app/help_command.h"
 #include "app/preferences_command.h"
+#include "platform/dd/present.h"
 #include "platform/shell/art.h"
 #include "platform/shell/file_dialog.h"
 #include "platform/shell/message_box.h"
@@ -215,9 +216,10 @@ void CMainFrame::ReportReady() {
   for (QAction* action : toolBar->actions()) {
     QWidget* button = toolBar->widgetForAction(action);
     if (action->isSeparator() || button == nullptr || action->objectName().isEmpty()) continue;
-    const QPoint centre = button->mapToGlobal(button->rect().center());
-    std::printf("button %s %d %d\n", action->objectName().toLatin1().constData(), centre.x(),
-                centre.y());
+    // Screen places in the window system's own pixels, which is what a test's pointer uses.
+    const dd::RECT area = dd::ScreenRectOf(button);
+    std::printf("button %s %d %d\n", action->objectName().toLatin1().constData(),
+                (area.left + area.right) / 2, (area.top + area.bottom) / 2);
   }
   std::printf("ready\n");
   std::fflush(stdout);
@@ -230,10 +232,10 @@ void CMainFrame::Report(const std::string& status) {
     rm::D3DRMVECTOR4D screen;
     rm::D3DVECTOR world{p.x, p.y, p.z};
     if (stage == nullptr || FAILED(stage->viewport.viewport->Transform(&screen, &world))) return;
-    const qreal ratio = stageWnd.devicePixelRatioF();
-    const QPoint at = stageWnd.mapToGlobal(QPoint(static_cast<int>(std::floor(screen.x / ratio)),
-                                                  static_cast<int>(std::floor(screen.y / ratio))));
-    std::printf("spot %s %d %d\n", name, at.x(), at.y());
+    // The window's device pixels lie at its place on the screen.
+    const dd::RECT area = dd::ScreenRectOf(&stageWnd);
+    std::printf("spot %s %d %d\n", name, area.left + static_cast<int>(std::floor(screen.x)),
+                area.top + static_cast<int>(std::floor(screen.y)));
   };
   for (int k = 0; k < HAND_SLOTS && g_playerHand[k] != 0; ++k) {
     spot(("hand" + std::to_string(k)).c_str(), g_playerSlot[k]);
