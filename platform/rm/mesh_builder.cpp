@@ -91,18 +91,6 @@ HRESULT MeshBuilder::SetPerspective(bool enabled) {
   return S_OK;
 }
 
-HRESULT MeshBuilder::SetColorRGB(D3DVALUE red, D3DVALUE green, D3DVALUE blue) {
-  color = ClampColor({red, green, blue});
-  return S_OK;
-}
-
-HRESULT MeshBuilder::SetColor(D3DCOLOR packed) {
-  color = UnpackColor(packed);
-  return S_OK;
-}
-
-D3DCOLOR MeshBuilder::GetColor() const { return D3DRMCreateColorRGB(color.red, color.green, color.blue); }
-
 HRESULT MeshBuilder::GetVertex(std::uint32_t index, D3DVECTOR* out) const {
   if (!out) return E_POINTER;
   if (index >= vertices.size()) return E_INVALIDARG;

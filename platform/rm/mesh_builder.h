@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/rm/light.h"
+#include "platform/rm/color.h"
 #include "platform/rm/types.h"
 #include "platform/rm/visual.h"
 
@@ -28,9 +28,9 @@ struct MeshData {
   float boundsRadius = 0;
 };
 
-class MeshBuilder final : public Visual {
+class MeshBuilder final : public Visual, public ColorChannels {
  public:
-  MeshBuilder() = default;
+  MeshBuilder() : ColorChannels({1, 1, 1}) {}
 
   const MeshBuilder* AsMeshBuilder() const override { return this; }
 
@@ -50,9 +50,6 @@ class MeshBuilder final : public Visual {
   HRESULT SetPerspective(bool enabled);
   bool GetPerspective() const { return perspective; }
 
-  HRESULT SetColorRGB(D3DVALUE red, D3DVALUE green, D3DVALUE blue);
-  HRESULT SetColor(D3DCOLOR color);
-  D3DCOLOR GetColor() const;
   // The colour as the renderer uses it, each channel in 0..1.
   LightColor GetMeshColor() const { return color; }
 
@@ -78,9 +75,8 @@ class MeshBuilder final : public Visual {
 
   std::vector<D3DVECTOR> vertices;
   std::vector<D3DVECTOR> normals;
-  std::vector<MeshCorner> corners;         // every face's corners, one face after the other
-  std::vector<std::uint32_t> faceStarts;   // where each face's corners begin
-  LightColor color{1, 1, 1};
+  std::vector<MeshCorner> corners;        // every face's corners, one face after the other
+  std::vector<std::uint32_t> faceStarts;  // where each face's corners begin
   bool perspective = false;
 
   mutable MeshData meshData;
