@@ -1,11 +1,13 @@
 #include "app/domino_app.h"
 
+#include <QFile>
 #include <QScreen>
 #include <QSettings>
 
 #include "app/settings.h"
 #include "game/state.h"
 #include "platform/shell/profile.h"
+#include "platform/shell/screen_colormap.h"
 #include "platform/sound/sound.h"
 
 namespace {
@@ -20,9 +22,13 @@ CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
     QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
   }
+  shell::UseScreenColormapForWindows();
   idleTimer.setInterval(kIdleIntervalMs);
   QObject::connect(&idleTimer, &QTimer::timeout, [this] {
-    if (!OnIdle(idleCount++)) idleTimer.stop();
+    // The idle hook runs only between game steps, as a message loop's idle time does.
+    if (frame) frame->guard.Run([this] {
+      if (!OnIdle(idleCount++)) idleTimer.stop();
+    });
   });
 }
 
@@ -47,7 +53,7 @@ bool CDominoApp::InitInstance() {
   FillHandSlots();
   g_playerTurn = 0;
 
-  frame->show();
+  frame->showFullScreen();
   frame->raise();
   frame->activateWindow();
   frame->update();
@@ -68,7 +74,30 @@ bool CDominoApp::OnIdle(long) {
   return true;
 }
 
+void CDominoApp::OpenGameGivenOnCommandLine() {
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() < 2) return;
+  const std::string path = QFile::encodeName(arguments.at(1)).toStdString();
+  // The opened table is drawn once; it must wait until the game is the active application, as
+  // nothing draws while it is in the background.
+  auto open = [this, path] {
+    if (frame) frame->OpenGameFile(path);
+  };
+  if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
+    QTimer::singleShot(0, frame.get(), open);
+    return;
+  }
+  auto* once = new QObject(frame.get());
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, once,
+                   [once, open](Qt::ApplicationState state) {
+                     if (state != Qt::ApplicationActive) return;
+                     once->deleteLater();
+                     QTimer::singleShot(0, once->parent(), open);
+                   });
+}
+
 int CDominoApp::Run() {
   InitInstance();
+  OpenGameGivenOnCommandLine();
   return QApplication::exec();
 }

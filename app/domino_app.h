@@ -18,8 +18,10 @@ class CDominoApp {
   bool InitInstance();
   // Called while the queue is empty, `count` times since the last message; TRUE asks for more.
   bool OnIdle(long count);
-  // InitInstance, then the message loop until the main window closes.
+  // InitInstance, then the message loop until the main window closes. A saved game named on
+  // the command line (`pivra FILE.dom`) is opened once start-up is done and the game active.
   int Run();
+  void OpenGameGivenOnCommandLine();
 
   CMainFrame* MainFrame() const { return frame.get(); }
 

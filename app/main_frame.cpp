@@ -1,20 +1,16 @@
 #include "app/main_frame.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QToolButton>
+#include <QShortcut>
 #include <QVBoxLayout>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/about_dialog.h"
 #include "app/help_command.h"
+#include "app/main_toolbar.h"
 #include "app/preferences_command.h"
-#include "platform/dd/present.h"
+#include "app/screen_report.h"
 #include "platform/shell/art.h"
 #include "platform/shell/file_dialog.h"
 #include "platform/shell/message_box.h"
@@ -27,42 +23,24 @@ int g_restoreState = 0;
 namespace {
 
 constexpr int kStageWindowId = 101;
-constexpr int kBarHeight = 22;
-constexpr QSize kButtonSize(60, 16);
-constexpr QSize kFaceSize(24, 10);
 // Restoring a window this narrow or narrower is not the player's restore of the game.
 constexpr int kRestoreWidth = 600;
 constexpr int kRestoreDelayMs = 1000;
 
-struct Button {
-  int face;
-  CMainFrame::Command command;
-  const char* prompt;
-};
-
-// The toolbar after the icon, with its separators, in order.
-constexpr Button kButtons[] = {
-    {0, CMainFrame::ID_NEW_GAME, "Start a new game"},
-    {1, CMainFrame::ID_OPEN_GAME, "Open a saved game"},
-    {2, CMainFrame::ID_SAVE_GAME, "Save this game"},
-    {3, CMainFrame::ID_PREFERENCES, "Pivra Preferences"},
-    {4, CMainFrame::ID_HELP, "Pivra Help"},
-    {5, CMainFrame::ID_APP_ABOUT, "About Pivra"},
-    {6, CMainFrame::ID_APP_EXIT, "Exit Pivra"},
-    {-1, CMainFrame::ID_APP_EXIT, nullptr},  // separator
-    {7, CMainFrame::ID_DRAW_DOMINO, "Draw a domino"},
-};
-
-const char* const kFaceNames[] = {"New", "Open", "Save", "Pref", "Help", "About", "Exit", "Draw"};
+std::string ChooseFromDialog(const char* title, bool save) {
+  return shell::ShowGameFileDialog(title, save);
+}
 
 }  // namespace
 
 CMainFrame::CMainFrame(const QRect& frame)
     : SceneTable([this](C3dScene* scene) { stageWnd.SetScene(scene); }) {
-  reporting = std::getenv("PIVRA_REPORT") != nullptr;
+  reporting = ReportWanted();
   setWindowTitle(QStringLiteral("pivra"));
   setWindowIcon(shell::AppIcon());
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  // Borderless over the primary screen; start-up shows it in the window manager's full-screen
+  // state, which keeps it above panels and its dialogs above it.
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setGeometry(frame);
   setAutoFillBackground(true);
   QPalette grey = palette();
@@ -74,8 +52,9 @@ CMainFrame::CMainFrame(const QRect& frame)
   column->setSpacing(0);
   statusBar = new CStatusBar(this);
   column->addWidget(statusBar);
-  CreateToolBar();
+  toolBar = CreateMainToolBar(this, [this](int id) { OnCommand(id); });
   column->insertWidget(0, toolBar);
+  CreateLowerShortcut();
 
   stageWnd.Create(this, kStageWindowId, rm::D3DCOLOR_MONO);
   column->addWidget(&stageWnd, 1);
@@ -96,91 +75,49 @@ CMainFrame::~CMainFrame() {
   OnDestroy();
 }
 
-void CMainFrame::CreateToolBar() {
-  toolBar = new QToolBar(this);
-  toolBar->setObjectName(QStringLiteral("toolbar"));
-  toolBar->setMovable(false);
-  toolBar->setFixedHeight(kBarHeight);
-  toolBar->setIconSize(kFaceSize);
-  toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-
-  // The icon in the first slot minimizes the game.
-  auto* icon = new QToolButton(toolBar);
-  icon->setObjectName(QStringLiteral("icon"));
-  icon->setIcon(shell::AppIcon());
-  icon->setIconSize(QSize(16, 16));
-  icon->setFixedSize(20, 19);
-  icon->setAutoRaise(true);
-  icon->setToolTip(QStringLiteral("Minimize Pivra"));
-  QObject::connect(icon, &QToolButton::clicked, this, [this] { OnCommand(ID_MINIMIZE); });
-  toolBar->addWidget(icon);
-
-  for (const Button& b : kButtons) {
-    if (b.face < 0) {
-      toolBar->addSeparator();
-      continue;
-    }
-    QAction* action = toolBar->addAction(shell::ToolbarFace(b.face), kFaceNames[b.face]);
-    action->setObjectName(kFaceNames[b.face]);
-    action->setToolTip(QString::fromLatin1(b.prompt));
-    action->setStatusTip(QString::fromLatin1(b.prompt));
-    const Command command = b.command;
-    QObject::connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
-    if (QWidget* button = toolBar->widgetForAction(action)) button->setFixedSize(kButtonSize);
-  }
-  toolBar->addSeparator();
-  toolBar->addSeparator();
-}
-
-template <class Step>
-void CMainFrame::GameStep(Step step) {
-  ++gameSteps;
-  step();
-  --gameSteps;
-  if (gameSteps == 0 && closeWaiting) {
-    closeWaiting = false;
-    close();
-  }
+void CMainFrame::CreateLowerShortcut() {
+  auto* lower = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  QObject::connect(lower, &QShortcut::activated, this,
+                   [this] { guard.Run([this] { game.OnLowerDomino(); }); });
 }
 
 void CMainFrame::OnCommand(int id) {
   switch (id) {
-    case ID_MINIMIZE:
-      OnMinimize();
+    case ID_APP_EXIT:
+      // A close waits for the step on the stack, which still uses the table.
+      guard.RunWhenIdle([this] { close(); });
       break;
     case ID_NEW_GAME:
-      GameStep([this] { game.OnNewGame(); });
+      guard.RunStep([this] { game.OnNewGame(); });
       break;
     case ID_DRAW_DOMINO:
-      GameStep([this] { game.OnDrawDomino(); });
-      break;
-    case ID_SAVE_GAME:
-      OnSaveGame(game, [](const char* title, bool save) {
-        return shell::ShowGameFileDialog(title, save);
-      });
+      guard.RunStep([this] { game.OnDrawDomino(); });
       break;
     case ID_OPEN_GAME:
-      GameStep([this] {
-        OnOpenGame(game, [](const char* title, bool save) {
-          return shell::ShowGameFileDialog(title, save);
-        });
-      });
+      guard.RunStep([this] { OnOpenGame(game, ChooseFromDialog); });
       break;
     case ID_PREFERENCES:
-      GameStep([this] { OnPreferences(this, dominoTable, [this] { RenderTable(); }); });
+      guard.RunStep([this] { OnPreferences(this, dominoTable, [this] { RenderTable(); }); });
+      break;
+    case ID_SAVE_GAME:
+      guard.Run([this] { OnSaveGame(game, ChooseFromDialog); });
+      break;
+    case ID_MINIMIZE:
+      guard.Run([this] { OnMinimize(); });
       break;
     case ID_HELP:
-      OnHelp(this);
+      guard.Run([this] { OnHelp(this); });
       break;
     case ID_APP_ABOUT:
-      OnAbout(this);
-      break;
-    case ID_APP_EXIT:
-      close();
+      guard.Run([this] { OnAbout(this); });
       break;
     default:
       break;
   }
+}
+
+void CMainFrame::OpenGameFile(const std::string& path) {
+  guard.RunStep([this, path] { OnOpenGame(game, [path](const char*, bool) { return path; }); });
 }
 
 void CMainFrame::OnMinimize() {
@@ -199,7 +136,7 @@ void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {
   }
   C3dTriple p;
   candidate->GetPosition(p);
-  self->GameStep([self, p] { self->game.OnDominoClicked(p); });
+  self->guard.RunStep([self, p] { self->game.OnDominoClicked(p); });
 }
 
 void CMainFrame::RenderTable() {
@@ -208,40 +145,11 @@ void CMainFrame::RenderTable() {
 
 void CMainFrame::SetPaneText(int pane, const std::string& text) {
   statusBar->SetPaneText(pane, QString::fromStdString(text), true);
-  if (reporting && pane == PANE_STATUS) Report(text);
+  if (reporting && pane == PANE_STATUS) ReportTable(text, stageWnd);
 }
 
 void CMainFrame::ReportReady() {
-  if (!reporting) return;
-  for (QAction* action : toolBar->actions()) {
-    QWidget* button = toolBar->widgetForAction(action);
-    if (action->isSeparator() || button == nullptr || action->objectName().isEmpty()) continue;
-    // Screen places in the window system's own pixels, which is what a test's pointer uses.
-    const dd::RECT area = dd::ScreenRectOf(button);
-    std::printf("button %s %d %d\n", action->objectName().toLatin1().constData(),
-                (area.left + area.right) / 2, (area.top + area.bottom) / 2);
-  }
-  std::printf("ready\n");
-  std::fflush(stdout);
-}
-
-void CMainFrame::Report(const std::string& status) {
-  std::printf("status: %s\n", status.c_str());
-  C3dStage* stage = stageWnd.Stage();
-  auto spot = [&](const char* name, const C3dTriple& p) {
-    rm::D3DRMVECTOR4D screen;
-    rm::D3DVECTOR world{p.x, p.y, p.z};
-    if (stage == nullptr || FAILED(stage->viewport.viewport->Transform(&screen, &world))) return;
-    // The window's device pixels lie at its place on the screen.
-    const dd::RECT area = dd::ScreenRectOf(&stageWnd);
-    std::printf("spot %s %d %d\n", name, area.left + static_cast<int>(std::floor(screen.x)),
-                area.top + static_cast<int>(std::floor(screen.y)));
-  };
-  for (int k = 0; k < HAND_SLOTS && g_playerHand[k] != 0; ++k) {
-    spot(("hand" + std::to_string(k)).c_str(), g_playerSlot[k]);
-  }
-  spot("down", C3dTriple(0.0, 0.0, TABLE_Z));
-  std::fflush(stdout);
+  if (reporting) ReportToolbar(toolBar);
 }
 
 void CMainFrame::MessageBox(const std::string& text, unsigned type) {
@@ -270,19 +178,22 @@ void CMainFrame::OnSize(int clientWidth) {
 }
 
 void CMainFrame::OnRestoreTimer() {
-  RenderTable();
-  if (g_restoreState == 1) {
-    g_restoreState = 2;
-  } else {
-    restoreTimer.stop();
-    g_restoreState = 0;
-  }
+  // A tick that meets a game step is dropped; the timer comes again a second later.
+  guard.Run([this] {
+    RenderTable();
+    if (g_restoreState == 1) {
+      g_restoreState = 2;
+    } else {
+      restoreTimer.stop();
+      g_restoreState = 0;
+    }
+  });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (gameSteps > 0) {
+  if (guard.StepRunning()) {
     // The game step on the stack still uses the table; close once it has ended.
-    closeWaiting = true;
+    guard.RunWhenIdle([this] { close(); });
     event->ignore();
     return;
   }

@@ -1,15 +1,17 @@
 #pragma once
-// The program's one top-level window: a borderless, stay-on-top window over the whole primary
-// screen with the toolbar and the status row along its top edge and the 3D window below. It
-// routes the commands, forwards activation to the 3D window, repaints the table after a
-// restore from Minimize, and carries the game: it owns the table and implements the game's
-// table operations over it.
+// The program's one top-level window: a borderless window in the window manager's full-screen
+// state over the whole primary screen, above panels and taskbars, with the toolbar and the
+// status row along its top edge and the 3D window below. It routes the commands, forwards
+// activation to the 3D window, repaints the table after a restore from Minimize, and carries
+// the game: it owns the table and implements the game's table operations over it.
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
+#include "app/commands.h"
 #include "app/scene_table.h"
 #include "app/status_bar.h"
+#include "app/step_guard.h"
 #include "display/stage_wnd.h"
 #include "game/game_frame.h"
 
@@ -18,19 +20,6 @@ extern int g_restoreState;
 
 class CMainFrame : public QWidget, public SceneTable {
  public:
-  // Command identifiers, as the toolbar and the tests name them.
-  enum Command {
-    ID_MINIMIZE = 32779,
-    ID_NEW_GAME = 32771,
-    ID_OPEN_GAME = 32775,
-    ID_SAVE_GAME = 32774,
-    ID_PREFERENCES = 32772,
-    ID_HELP = 32773,
-    ID_APP_ABOUT = 57664,
-    ID_APP_EXIT = 57665,
-    ID_DRAW_DOMINO = 32780,
-  };
-
   // Creates the window over `frame` (the primary screen) with its bars, its 3D window and a
   // first table.
   explicit CMainFrame(const QRect& frame);
@@ -42,9 +31,11 @@ class CMainFrame : public QWidget, public SceneTable {
   void MessageBox(const std::string& text, unsigned type) override;
   void PlaySound(int wave) override;
 
-  // Runs a command as the toolbar does.
+  // Runs a command as the toolbar and its shortcuts do.
   void OnCommand(int id);
   void OnMinimize();
+  // Opens the game in `path` as the Open command does, once no game step runs.
+  void OpenGameFile(const std::string& path);
 
   // With PIVRA_REPORT set, tells where the toolbar's buttons are once the window is up.
   void ReportReady();
@@ -53,6 +44,8 @@ class CMainFrame : public QWidget, public SceneTable {
   static void OnDominoPicked(C3dShape* shape, int x, int y, void* frame);
 
   CGameFrame game{*this};
+  // Every command, click and timer passes it: nothing reaches the game while a step runs.
+  StepGuard guard;
   CStageWnd stageWnd;
   CStatusBar* statusBar = nullptr;
   QToolBar* toolBar = nullptr;
@@ -63,21 +56,13 @@ class CMainFrame : public QWidget, public SceneTable {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void CreateToolBar();
+  // Esc: the lifted domino goes back into the hand.
+  void CreateLowerShortcut();
   // A window size change, or a restore from minimized, with the new client width.
   void OnSize(int width);
   void OnRestoreTimer();
   void OnDestroy();
-  // With PIVRA_REPORT set, tells the status and where the hand's dominoes and the down's place
-  // are on the screen, for the end-to-end test to read back.
-  void Report(const std::string& status);
-  // Runs one game step; a close asked for meanwhile waits until the step has ended.
-  template <class Step>
-  void GameStep(Step step);
-
   QTimer restoreTimer;
-  int gameSteps = 0;
-  bool closeWaiting = false;
   bool destroyed = false;
   bool reporting = false;
 };

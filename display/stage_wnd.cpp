@@ -155,3 +155,7 @@ void CStageWnd::mousePressEvent(QMouseEvent* event) {
   }
   QWidget::mousePressEvent(event);
 }
+
+void CStageWnd::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+}

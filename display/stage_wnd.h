@@ -51,6 +51,8 @@ class CStageWnd : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The second press of a double click is not a press of its own.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   bool StartDisplay();

@@ -31,6 +31,8 @@ class CGameFrame {
   // The player pressed the domino that lies at `position` (its frame's position relative to the
   // table): a hand domino is played as the down or lifted, a line domino receives the lifted one.
   void OnDominoClicked(const C3dTriple& position);
+  // The player takes the lifted hand domino back down; nothing is then selected.
+  void OnLowerDomino();
 
   // 1 when the domino was played on the arm, 0 when refused with a message.
   int PlayDomino(int domino, int arm, int turnOver);

@@ -62,3 +62,15 @@ void CGameFrame::OnDominoClicked(const C3dTriple& p) {
   }
   PlayerPlays(j, arm);
 }
+
+void CGameFrame::OnLowerDomino() {
+  if (g_playerTurn != 1 || g_selectedDomino == NO_SELECTION) return;
+  // After a play the selection still names the played domino, which lies on the line.
+  int i = 0;
+  while (i < HAND_SLOTS && g_playerHand[i] != g_selectedDomino) ++i;
+  if (i == HAND_SLOTS) return;
+  const C3dTriple p = table_.GetDominoPosition(g_selectedDomino);
+  table_.SetDominoPosition(g_selectedDomino, p.x, p.y, TABLE_Z);
+  g_selectedDomino = NO_SELECTION;
+  table_.RenderTable();
+}

@@ -9,12 +9,8 @@
 namespace shell {
 namespace {
 
-bool StaysOnTop(const QWidget* w) {
-  return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-// Raises and activates the dialog each time it shows; the window manager may otherwise leave
-// the keyboard with the full-screen window.
+// Raises and activates the dialog each time it shows; a window manager may otherwise leave the
+// keyboard with the full-screen window.
 class RaiseOnShow : public QObject {
  public:
   using QObject::QObject;
@@ -35,7 +31,7 @@ QWidget* DialogOwner() {
   QWidget* fallback = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
-    if (StaysOnTop(w)) return w;
+    if (w->isFullScreen()) return w;
     if (!fallback) fallback = w;
   }
   return fallback;
@@ -43,8 +39,6 @@ QWidget* DialogOwner() {
 
 void PrepareModal(QDialog& dialog) {
   dialog.setWindowModality(Qt::ApplicationModal);
-  if (QWidget* owner = dialog.parentWidget(); owner && StaysOnTop(owner->window()))
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   dialog.installEventFilter(new RaiseOnShow(&dialog));
 }
 

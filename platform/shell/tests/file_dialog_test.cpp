@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shell/tests/stay_on_top_window.h"
+#include "platform/shell/tests/full_screen_window.h"
 
 namespace {
 
@@ -46,13 +46,13 @@ TEST(ConfigureGameFileDialog, SetsTheDesignedTitleFilterSuffixAndModes) {
   }
 }
 
-// The real dialog over a stay-on-top window. `pick` gets the dialog once it shows and either
+// The real dialog over a full-screen window. `pick` gets the dialog once it shows and either
 // accepts a name or rejects; any box the dialog itself raises (an overwrite question, a
 // missing-file warning) is recorded and closed.
 class RealFileDialog : public testing::Test {
  protected:
   std::string Run(bool save, const QString& name) {
-    shell_testing::StayOnTopWindow frame;
+    shell_testing::FullScreenWindow frame;
     QWidget* framePointer = &frame;
     const QString folder = dir_.path();
     shell_testing::WhenModalShows([=, this](QWidget* modal) {
@@ -62,8 +62,7 @@ class RealFileDialog : public testing::Test {
         ADD_FAILURE() << "no file dialog";
         return;
       }
-      ownedByFrame_ = dialog->parentWidget() == framePointer &&
-                      dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      ownedByFrame_ = dialog->parentWidget() == framePointer;
       dialog->setDirectory(folder);
       if (name.isEmpty()) {
         dialog->reject();

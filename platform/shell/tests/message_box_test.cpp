@@ -6,7 +6,7 @@
 #include <QtWidgets/QMessageBox>
 #include <vector>
 
-#include "platform/shell/tests/stay_on_top_window.h"
+#include "platform/shell/tests/full_screen_window.h"
 
 namespace {
 
@@ -36,11 +36,11 @@ struct BoxCase {
 
 class RealMessageBox : public testing::TestWithParam<BoxCase> {};
 
-// The real box, shown over a full-screen stay-on-top window: it belongs to that window, stays
-// on top with it, has the caption, the text as plain text, the icon and one OK button, and
+// The real box, shown over a full-screen window: it belongs to that window (so the window
+// manager keeps it above), has the caption, the text as plain text, the icon and one OK button, and
 // has the keyboard.
 TEST_P(RealMessageBox, ShowsAboveTheGameWithTheDesignedLook) {
-  shell_testing::StayOnTopWindow frame;
+  shell_testing::FullScreenWindow frame;
   QWidget* framePointer = &frame;
   const BoxCase c = GetParam();
   bool inspected = false;
@@ -54,7 +54,6 @@ TEST_P(RealMessageBox, ShowsAboveTheGameWithTheDesignedLook) {
     EXPECT_EQ(box->icon(), c.icon);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_EQ(box->parentWidget(), framePointer);
-    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // Activation reaches the window after the show; look once the window system has spoken.
     shell_testing::WhenModalShows([&, box](QWidget*) {
       EXPECT_EQ(QApplication::activeWindow(), box);

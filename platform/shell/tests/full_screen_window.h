@@ -1,14 +1,14 @@
 #pragma once
-// A stand-in for the game's main frame: a frameless, stay-on-top, full-screen top-level
-// window, shown and active.
+// A stand-in for the game's main frame: a frameless top-level window in the full-screen state,
+// shown and active.
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace shell_testing {
 
-class StayOnTopWindow : public QWidget {
+class FullScreenWindow : public QWidget {
  public:
-  StayOnTopWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  FullScreenWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
     showFullScreen();
     activateWindow();
     QApplication::processEvents();

@@ -1,0 +1,49 @@
+#include "app/screen_report.h"
+
+#include <QAction>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/stage_wnd.h"
+#include "game/state.h"
+#include "platform/dd/present.h"
+
+bool ReportWanted() {
+  return std::getenv("PIVRA_REPORT") != nullptr;
+}
+
+void ReportToolbar(QToolBar* toolBar) {
+  for (QAction* action : toolBar->actions()) {
+    QWidget* button = toolBar->widgetForAction(action);
+    if (action->isSeparator() || button == nullptr || action->objectName().isEmpty()) continue;
+    const dd::RECT area = dd::ScreenRectOf(button);
+    std::printf("button %s %d %d\n", action->objectName().toLatin1().constData(),
+                (area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  }
+  std::printf("ready\n");
+  std::fflush(stdout);
+}
+
+void ReportTable(const std::string& status, CStageWnd& stageWnd) {
+  std::printf("status: %s\n", status.c_str());
+  C3dStage* stage = stageWnd.Stage();
+  auto spot = [&](const std::string& name, const C3dTriple& p) {
+    rm::D3DRMVECTOR4D screen;
+    rm::D3DVECTOR world{p.x, p.y, p.z};
+    if (stage == nullptr || FAILED(stage->viewport.viewport->Transform(&screen, &world))) return;
+    // The window's device pixels lie at its place on the screen.
+    const dd::RECT area = dd::ScreenRectOf(&stageWnd);
+    std::printf("spot %s %d %d\n", name.c_str(), area.left + static_cast<int>(std::floor(screen.x)),
+                area.top + static_cast<int>(std::floor(screen.y)));
+  };
+  for (int k = 0; k < HAND_SLOTS && g_playerHand[k] != 0; ++k) {
+    const std::string name = "hand" + std::to_string(k);
+    spot(name, g_playerSlot[k]);
+    std::printf("pips %s %d %d\n", name.c_str(), g_pipLow[g_playerHand[k]],
+                g_pipHigh[g_playerHand[k]]);
+  }
+  spot("down", C3dTriple(0.0, 0.0, TABLE_Z));
+  std::printf("ends %d %d %d %d\n", g_openEnd[0], g_openEnd[1], g_openEnd[2], g_openEnd[3]);
+  std::fflush(stdout);
+}
