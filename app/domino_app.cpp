@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
+#include <memory>
 
 #include "app/settings.h"
 #include "game/state.h"
@@ -74,9 +75,8 @@ bool CDominoApp::OnIdle(long) {
   return true;
 }
 
-void CDominoApp::OpenGameGivenOnCommandLine() {
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() < 2) return;
+void CDominoApp::OpenGameGivenOnCommandLine(const QStringList& arguments) {
+  if (arguments.size() < 2 || !frame) return;
   const std::string path = QFile::encodeName(arguments.at(1)).toStdString();
   // The opened table is drawn once; it must wait until the game is the active application, as
   // nothing draws while it is in the background.
@@ -87,17 +87,18 @@ void CDominoApp::OpenGameGivenOnCommandLine() {
     QTimer::singleShot(0, frame.get(), open);
     return;
   }
-  auto* once = new QObject(frame.get());
-  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, once,
-                   [once, open](Qt::ApplicationState state) {
-                     if (state != Qt::ApplicationActive) return;
-                     once->deleteLater();
-                     QTimer::singleShot(0, once->parent(), open);
+  QObject* context = frame.get();
+  auto opened = std::make_shared<bool>(false);
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, context,
+                   [context, opened, open](Qt::ApplicationState state) {
+                     if (state != Qt::ApplicationActive || *opened) return;
+                     *opened = true;
+                     QTimer::singleShot(0, context, open);
                    });
 }
 
 int CDominoApp::Run() {
   InitInstance();
-  OpenGameGivenOnCommandLine();
+  OpenGameGivenOnCommandLine(QCoreApplication::arguments());
   return QApplication::exec();
 }

@@ -18,10 +18,11 @@ class CDominoApp {
   bool InitInstance();
   // Called while the queue is empty, `count` times since the last message; TRUE asks for more.
   bool OnIdle(long count);
-  // InitInstance, then the message loop until the main window closes. A saved game named on
-  // the command line (`pivra FILE.dom`) is opened once start-up is done and the game active.
+  // InitInstance, then the message loop until the main window closes.
   int Run();
-  void OpenGameGivenOnCommandLine();
+  // `pivra FILE.dom`: the saved game named after the program is opened as Open opens it, once
+  // start-up is done and the game is the active application.
+  void OpenGameGivenOnCommandLine(const QStringList& arguments);
 
   CMainFrame* MainFrame() const { return frame.get(); }
 
