@@ -1,8 +1,10 @@
-# Entry points: `make test`, `make run`, `make bench`. Every target installs what is missing first.
+# Entry points: `make test`, `make run`, `make bench`, `make install`. Every target installs what
+# is missing first.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 GEN := -G Ninja
 
-.PHONY: deps build test test-release test-sanitize run bench format clean
+.PHONY: deps build test test-release test-sanitize run bench install format clean
 
 deps:
 	@scripts/install-deps
@@ -31,6 +33,18 @@ bench: deps
 	cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DPIVRA_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+# The program alone is built, then installed with its desktop files under PREFIX (DESTDIR, if
+# set, stages it elsewhere). The MIME and desktop databases there are refreshed so that saved
+# games open with Pivra; a staged install leaves that to whoever installs the stage.
+install: deps
+	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS) --target pivra
+	cmake --install build --prefix $(PREFIX)
+	@if [ -z "$(DESTDIR)" ]; then \
+	  update-mime-database $(PREFIX)/share/mime && \
+	  update-desktop-database $(PREFIX)/share/applications; \
+	fi
 
 format:
 	find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | xargs clang-format -i

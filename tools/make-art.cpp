@@ -7,7 +7,9 @@
 //
 // Icon 128: a green domino with white pips on a transparent square. The 16x16 picture is drawn
 // pixel by pixel (a double two: it has room for no more pips); 32, 48 and 256 are drawn as
-// shapes (a double six, the domino of the start display).
+// shapes (a double six, the domino of the start display). The desktop's icon theme also wants
+// 22 and 24, drawn on whole pixels like the 16 (a double two), and 64 and 128, drawn as shapes
+// like the 256; those four are installed only, not compiled in.
 //
 // Toolbar faces: eight text labels, New Open Save Pref Help About Exit Draw, each 24x10 pixels,
 // in one strip, in 16 colours (indexed, index 0 transparent, the rest black at rising
@@ -188,6 +190,34 @@ QImage SmallIcon() {
   return image;
 }
 
+// The 22 and 24 icons, also on whole pixels, since shapes that small blur: the double two of
+// the 16, each half a square of `inner` pixels inside a one-pixel edge, with square pips of
+// `pip` pixels one pixel in from opposite corners.
+QImage PixelIcon(int size, int inner, int pip) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  const int left = (size - inner - 2) / 2;
+  const int height = 2 * inner + 3;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < inner + 2; ++x) {
+      const bool edge = x == 0 || x == inner + 1 || y == 0 || y == height - 1;
+      image.setPixelColor(left + x, y, edge ? EDGE : y == inner + 1 ? BAR : BODY);
+    }
+  }
+  // Each half's pips: its top-left and bottom-right corners, one pixel in.
+  const int nearPip = 1;
+  const int farPip = inner - 1 - pip;
+  for (int top : {1, inner + 2}) {
+    for (int i = 0; i < pip; ++i) {
+      for (int j = 0; j < pip; ++j) {
+        image.setPixelColor(left + 1 + nearPip + j, top + nearPip + i, PIP);
+        image.setPixelColor(left + 1 + farPip + j, top + farPip + i, PIP);
+      }
+    }
+  }
+  return image;
+}
+
 // The larger icons: a double six standing upright, lit from the top left.
 QImage LargeIcon(int size) {
   const double s = size;
@@ -245,7 +275,9 @@ int main(int argc, char** argv) {
   QDir().mkpath(out + "/icons");
   QDir().mkpath(out + "/toolbar");
   bool ok = Save(SmallIcon(), out + "/icons/icon-128-16.png");
-  for (int size : {32, 48, 256}) {
+  ok = Save(PixelIcon(22, 9, 2), out + "/icons/icon-128-22.png") && ok;
+  ok = Save(PixelIcon(24, 10, 3), out + "/icons/icon-128-24.png") && ok;
+  for (int size : {32, 48, 64, 128, 256}) {
     ok = Save(LargeIcon(size), out + QString("/icons/icon-128-%1.png").arg(size)) && ok;
   }
   ok = Save(PixelStrip(), out + "/toolbar/toolbar-128.png") && ok;

@@ -13,11 +13,25 @@ HelpHook& HelpHookSlot() {
   return hook;
 }
 
+std::string HelpFilePathFor(const std::filesystem::path& programFolder) {
+  const std::filesystem::path beside = programFolder / "help" / "index.html";
+  // Found from the program rather than from a prefix fixed at build time, so a moved
+  // installation still finds its page.
+  const std::filesystem::path installed =
+      (programFolder / ".." / "share" / "pivra" / "help" / "index.html").lexically_normal();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(beside, ec) &&
+      std::filesystem::is_regular_file(installed, ec)) {
+    return installed.string();
+  }
+  return beside.string();
+}
+
 std::string HelpFilePath() {
   std::error_code ec;
   std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
   std::filesystem::path folder = ec ? std::filesystem::current_path(ec) : program.parent_path();
-  return (folder / "help" / "index.html").string();
+  return HelpFilePathFor(folder);
 }
 
 bool OpenHelp(const std::string& file, const std::string& anchor) {

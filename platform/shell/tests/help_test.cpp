@@ -26,9 +26,51 @@ TEST(HelpSeam, RecordsTheFileAndTheIndexAnchor) {
   EXPECT_FALSE(shell::HelpHookSlot());
 }
 
+// The test program has no page near it, so it is told the place beside it.
 TEST(HelpFilePath, IsTheHelpFolderBesideTheProgram) {
   std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
   EXPECT_EQ(shell::HelpFilePath(), (program.parent_path() / "help" / "index.html").string());
+}
+
+// A program in <root>/bin, with the page beside it (the build tree), in <root>/share/pivra
+// (an installed prefix, wherever it was moved), both, or neither.
+TEST(HelpFilePath, PrefersThePageBesideTheProgramThenTheInstalledOne) {
+  struct Case {
+    const char* name;
+    bool beside;
+    bool installed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"build tree", true, false, "bin/help/index.html"},
+      {"installed", false, true, "share/pivra/help/index.html"},
+      {"both", true, true, "bin/help/index.html"},
+      {"neither, so the message names the place beside", false, false, "bin/help/index.html"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
+    auto put = [&](const std::filesystem::path& page) {
+      std::filesystem::create_directories(page.parent_path());
+      QFile file(QFile::decodeName(page.c_str()));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << page;
+    };
+    std::filesystem::create_directories(root / "bin");
+    if (c.beside) put(root / "bin/help/index.html");
+    if (c.installed) put(root / "share/pivra/help/index.html");
+    EXPECT_EQ(shell::HelpFilePathFor(root / "bin"), (root / c.expected).string()) << c.name;
+  }
+}
+
+// A folder of that name is no page.
+TEST(HelpFilePath, SkipsAFolderWhereThePageShouldBe) {
+  QTemporaryDir dir;
+  const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
+  std::filesystem::create_directories(root / "bin/help/index.html");
+  std::filesystem::create_directories(root / "share/pivra/help");
+  QFile page(QFile::decodeName((root / "share/pivra/help/index.html").c_str()));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  EXPECT_EQ(shell::HelpFilePathFor(root / "bin"), (root / "share/pivra/help/index.html").string());
 }
 
 // Catches what the desktop would be asked to open, through Qt's own handler hook, so no
