@@ -4,13 +4,15 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 GEN := -G Ninja
 
-.PHONY: deps build test test-release test-sanitize run bench install format clean
+.PHONY: deps configure build test test-release test-sanitize run bench install format clean
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
 	cmake --build build -j $(JOBS)
 
 test: test-release test-sanitize
@@ -26,7 +28,9 @@ test-sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
-run: build
+# Only what the game needs is built, so the first start is quick.
+run: configure
+	cmake --build build -j $(JOBS) --target pivra
 	./build/app/pivra
 
 bench: deps
@@ -37,8 +41,7 @@ bench: deps
 # The program alone is built, then installed with its desktop files under PREFIX (DESTDIR, if
 # set, stages it elsewhere). The MIME and desktop databases there are refreshed so that saved
 # games open with Pivra; a staged install leaves that to whoever installs the stage.
-install: deps
-	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=Release
+install: configure
 	cmake --build build -j $(JOBS) --target pivra
 	cmake --install build --prefix $(PREFIX)
 	@if [ -z "$(DESTDIR)" ]; then \
