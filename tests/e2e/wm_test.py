@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""The real pivra binary on an X server of its own under one window manager, used the way a
+person would, and judged from screenshots proved to be the screen.
+
+    wm_test.py WINDOW_MANAGER PIVRA RENDER_TABLE OUTPUT_FOLDER
+
+Each check is reported; a failed check leaves its screenshots in OUTPUT_FOLDER and the test
+goes on where it can, so one run tells every failure.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import play  # noqa: E402
+import screens  # noqa: E402
+from session import Failure, SCREEN, Session, wait_for  # noqa: E402
+
+
+def check_start(t):
+    t.start_game()
+    picture = wait_for("the start display: a green domino with white pips on black",
+                       lambda: (lambda shot: screens.start_display(shot) and shot)(
+                           t.session.screenshot()))
+    t.session.save(picture, "1-start-display")
+    wait_for("the start display to turn", lambda: t.session.screenshot().crop(
+        (520, 350, 760, 670)) != picture.crop((520, 350, 760, 670)))
+
+
+def check_new_and_down(t):
+    t.new_game()
+    if screens.domino_at(t.settle(), t.dealt.spots["down"]):
+        raise Failure("a domino lies at the down's place before the down")
+    t.press_spot("hand0")
+    t.wait_status("Status: Player's turn")
+    t.table0 = t.settle()
+    t.session.save(t.table0, "2-players-turn")
+    if not screens.domino_at(t.table0, t.dealt.spots["down"]):
+        raise Failure("the down is not on the table")
+
+
+def check_full_screen(t):
+    screens.covers_screen(t.session, t.window, SCREEN)
+
+
+def check_about(t):
+    t.dialog("About pivra", lambda: t.press("About"), lambda: t.session.key("Escape"))
+
+
+def check_preferences(t):
+    t.dialog("Pivra Preferences", lambda: t.press("Pref"), lambda: t.session.key("Escape"))
+
+
+def check_save(t):
+    def name_the_file():
+        t.session.type_text(t.saved)
+        t.session.key("Return")
+
+    t.dialog("Save this Domino Game", lambda: t.press("Save"), name_the_file)
+    wait_for("the saved file", lambda: os.path.exists(t.saved) and os.path.getsize(t.saved) == 417)
+
+
+def check_open(t):
+    wait_for("the saved file", lambda: os.path.exists(t.saved) and os.path.getsize(t.saved) == 417)
+    t.new_game()
+    if t.settle() == t.table0:
+        raise Failure("the new deal looks like the saved game")
+    t.open_file(t.saved)
+    if screens.table_area(t.settle(), t.place) != screens.table_area(t.table0, t.place):
+        raise Failure("the opened game does not show the saved table")
+
+
+def check_input_burst(t):
+    t.input_burst()
+
+
+def check_exit(t):
+    t.press("Exit")
+    code = t.session.wait_game_exit()
+    if code != 0:
+        raise Failure("pivra exited with %d; its errors are in pivra.log" % code)
+
+
+def check_command_line_game(t):
+    t.make_fixture()
+    t.start_game([t.fixture])
+    t.opened = t.wait_status("Status: Game opened")
+    t.matches_fixture(t.settle())
+
+
+def check_refused_play(t):
+    t.refused_play(t.opened)
+
+
+def check_nothing_written(t):
+    written = t.session.files_written()
+    if written:
+        raise Failure("the game wrote files: %s" % ", ".join(written))
+
+
+# In order; a check marked True must pass for the ones after it to mean anything.
+CHECKS = [
+    ("the start display turns", check_start, True),
+    ("New deals and the down is played", check_new_and_down, True),
+    ("the window covers the whole screen", check_full_screen, False),
+    ("the About box", check_about, False),
+    ("the Preferences dialog", check_preferences, False),
+    ("the Save dialog saves the game", check_save, False),
+    ("New, then Open shows the saved table", check_open, False),
+    ("presses during Puter's turn are dropped", check_input_burst, False),
+    ("Exit ends the program", check_exit, True),
+    ("a game given on the command line opens", check_command_line_game, True),
+    ("a refused play shows its message box", check_refused_play, False),
+    ("Exit ends the program again", check_exit, False),
+    ("nothing is written under HOME", check_nothing_written, False),
+]
+
+
+def main():
+    wm, binary, render_table, output = sys.argv[1:5]
+    session = Session(output)
+    failures = []
+    try:
+        session.start_x()
+        session.start_bus()
+        session.start_window_manager(wm)
+        failures = play.run_checks(play.Table(session, binary, render_table), CHECKS)
+    except Failure as e:
+        failures.append(("the desktop", str(e)))
+    finally:
+        session.stop()
+    for name, why in failures:
+        print("FAILED under %s: %s: %s" % (wm, name, why), file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
