@@ -71,14 +71,17 @@ def game_window(session):
     return wait_for("the game's window", found)
 
 
-def covers_screen(session, window, screen):
-    """The game's window fills the screen, and every pixel of the screen is the game's own."""
+def covers_screen(session, window, screen, pointer=None):
+    """The game's window fills the screen, and every pixel of the screen is the game's own
+    (but for the box where a compositor draws the pointer, if it draws it)."""
     wid, place = window
     if place != (0, 0) + screen:
         raise Failure("the game's window is %dx%d at %d,%d, not the whole %dx%d screen"
                       % (place[2], place[3], place[0], place[1], *screen))
     shot = session.truthful_screenshot()
     own = session.capture(wid)
+    if pointer:
+        shot, own = shot.masked(pointer), own.masked(pointer)
     if own != shot:
         session.save(shot, "not-covered-screen")
         session.save(own, "not-covered-window")

@@ -2,6 +2,7 @@
 file), a session bus, a window manager, and the game, with the game's report, the pointer and
 keyboard, and screenshots. Every wait is for a condition, with a generous deadline."""
 import os
+import re
 import select
 import shutil
 import signal
@@ -58,6 +59,14 @@ def read_line(fd, what):
         data += chunk
     os.close(fd)
     return data.decode().strip()
+
+
+def read_text(path):
+    try:
+        with open(path) as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
 
 
 class Session:
@@ -131,6 +140,47 @@ class Session:
             return self.x.window_manager_ready()
 
         wait_for("%s to take the screen (_NET_SUPPORTING_WM_CHECK)" % name, ready)
+
+    def start_weston(self):
+        """weston on the X server, its output a window as big as the screen, with XWayland:
+        weston's x11 backend gives it a seat, a pointer and a keyboard that the X server's
+        input reaches (its headless backend has none, and XWayland without a seat crashes on
+        the first pointer motion), and the X server's framebuffer is then weston's output."""
+        socket = "pivra-e2e-%d" % os.getpid()
+        log = os.path.join(self.output, "weston-log.txt")
+        p = self.spawn("weston", [
+            "weston", "--backend=x11-backend.so", "--use-pixman", "--width=%d" % SCREEN[0],
+            "--height=%d" % SCREEN[1], "--xwayland", "--socket=" + socket, "--no-config",
+            "--debug", "--log=" + log])
+
+        def xwayland():
+            self.check_alive("weston", p)
+            found = re.search(r"xserver listening on display (:\d+)", read_text(log))
+            return found and os.path.exists(os.path.join(self.runtime, socket)) and found[1]
+
+        display = wait_for("weston to listen for X clients", xwayland)
+        wait_for("weston's output on the screen", lambda: self.check_alive("weston", p) or any(
+            self.x.geometry(w) == (0, 0) + SCREEN for w in self.x.windows_named(
+                "Weston Compositor - screen0")))
+        # weston's pointer follows the X server's by relative motion and stops at its output's
+        # edges: after the far corner and back to the origin both pointers are at the origin.
+        self.xdotool("mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1), "mousemove", "0", "0")
+        self.app_env = dict(self.env, DISPLAY=display, WAYLAND_DISPLAY=socket)
+        # The game's windows are XWayland's; the screen is still this X server's.
+        self.x = xlib.Display(display)
+        wait_for("weston's XWayland window manager (_NET_SUPPORTING_WM_CHECK)",
+                 lambda: self.check_alive("weston", p) or self.x.window_manager_ready())
+        return display
+
+    def weston_screenshot(self):
+        """What weston itself says its output shows (its screenshooter, allowed by --debug)."""
+        folder = self._folder("screenshooter-%d" % len(os.listdir(self.scratch)))
+        subprocess.run(["weston-screenshooter"], env=self.app_env, cwd=folder, check=True,
+                       capture_output=True, timeout=DEADLINE)
+        shots = os.listdir(folder)
+        if len(shots) != 1:
+            raise Failure("weston-screenshooter wrote %s" % shots)
+        return xwd.read_png(os.path.join(folder, shots[0]))
 
     def start_game(self, binary, arguments=()):
         env = dict(self.app_env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),

@@ -28,6 +28,16 @@ class Picture:
             return Picture(0, 0, b"")
         return Picture(x1 - x0, y1 - y0, b"".join(self.row(y, x0, x1) for y in range(y0, y1)))
 
+    def masked(self, box):
+        """A copy with the part inside (x0, y0, x1, y1) black."""
+        x0, y0 = max(0, box[0]), max(0, box[1])
+        x1, y1 = min(self.width, box[2]), min(self.height, box[3])
+        rgb = bytearray(self.rgb)
+        for y in range(y0, y1):
+            start = 3 * (y * self.width)
+            rgb[start + 3 * x0:start + 3 * x1] = bytes(3 * max(0, x1 - x0))
+        return Picture(self.width, self.height, rgb)
+
     def __eq__(self, other):
         return (isinstance(other, Picture) and (self.width, self.height) == (other.width, other.height)
                 and self.rgb == other.rgb)
