@@ -34,6 +34,17 @@ class Table:
                  == self.window[0])
         return report
 
+    def start_display_turns(self):
+        def shown():
+            shot = self.session.screenshot()
+            return screens.start_display(shot) and shot
+
+        first = wait_for("the start display: a green domino with white pips on black", shown)
+        self.session.save(first, "1-start-display")
+        box = screens.middle(first)
+        wait_for("the start display to turn", lambda: self.session.screenshot().crop(box)
+                 != first.crop(box))
+
     def press(self, button):
         self.session.click(*self.session.report.buttons[button])
 
@@ -67,11 +78,11 @@ class Table:
         open_it()
         try:
             screens.dialog_shown(self.session, title, self.window, before)
-        except Failure as problem:
-            wait_for("\"%s\" to take the keyboard" % title, lambda: self.session.x.name(
-                self.session.x.active_window()) == title)
-            close_it()
-            raise problem
+        except Failure:
+            x = self.session.x
+            if x.name(x.active_window()) == title:
+                close_it()
+            raise
         close_it()
         screens.dialog_closed(self.session, title, self.window, before)
 
@@ -91,6 +102,10 @@ class Table:
     def save_file(self, path):
         self.press("Save")
         self.file_dialog("Save this Domino Game", path)
+        self.wait_saved(path)
+
+    def wait_saved(self, path):
+        # A saved game is one 417-byte record.
         wait_for("the saved file", lambda: os.path.exists(path) and os.path.getsize(path) == 417)
 
     def make_fixture(self):
@@ -112,7 +127,8 @@ class Table:
     def refused_play(self, opened):
         """Lifts a domino that matches no open end, presses the down (an arm's end while one
         domino answers it) and sees the message box; then puts the domino back."""
-        ends = wait_for("the open ends in the report", lambda: opened.ends)
+        report = self.session.report
+        ends = wait_for("the open ends in the report", lambda: report.drain() or opened.ends)
         open_ends = [e for e in ends if e != 7]
         hand = opened.hand()
         misfits = [k for k, pips in enumerate(hand) if not set(pips) & set(open_ends)]

@@ -25,13 +25,17 @@ def count(picture, box, test):
                for x in range(max(0, x0), min(picture.width, x1), 2) if test(picture.at(x, y)))
 
 
-def start_display(picture, origin=(0, 0)):
-    """A green domino with white pips in the middle of the window, black around it."""
-    gx, gy = origin
-    cx, cy = gx + 640, gy + 512
-    middle = (cx - 120, cy - 160, cx + 120, cy + 160)
-    corners = [picture.at(gx + 30, gy + 994), picture.at(gx + 1250, gy + 994)]
-    return (count(picture, middle, green) > 400 and count(picture, middle, white) > 20
+def middle(picture):
+    """Where the start display's domino turns, in the middle of the screen."""
+    cx, cy = picture.width // 2, picture.height // 2
+    return (cx - 120, cy - 160, cx + 120, cy + 160)
+
+
+def start_display(picture):
+    """A green domino with white pips in the middle of the screen, black around it."""
+    box, w, h = middle(picture), picture.width, picture.height
+    corners = [picture.at(30, h - 30), picture.at(w - 30, h - 30)]
+    return (count(picture, box, green) > 400 and count(picture, box, white) > 20
             and all(map(black, corners)))
 
 
@@ -71,13 +75,18 @@ def game_window(session):
     return wait_for("the game's window", found)
 
 
-def covers_screen(session, window, screen, pointer=None):
-    """The game's window fills the screen, and every pixel of the screen is the game's own
-    (but for the box where a compositor draws the pointer, if it draws it)."""
-    wid, place = window
+def placed_over_screen(window, screen):
+    place = window[1]
     if place != (0, 0) + screen:
         raise Failure("the game's window is %dx%d at %d,%d, not the whole %dx%d screen"
                       % (place[2], place[3], place[0], place[1], *screen))
+
+
+def covers_screen(session, window, screen, pointer=None):
+    """The game's window fills the screen, and every pixel of the screen is the game's own
+    (but for the box where a compositor draws the pointer, if it draws it)."""
+    wid = window[0]
+    placed_over_screen(window, screen)
     shot = session.truthful_screenshot()
     own = session.capture(wid)
     if pointer:

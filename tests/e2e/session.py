@@ -7,6 +7,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -119,6 +120,7 @@ class Session:
                           "-nocursor", "-fbdir", self.fbdir], pass_fds=(w,))
         os.close(w)
         display = ":" + read_line(r, "the X server's display number")
+        xlib.on_connection_lost(self.connection_lost)
         self.env["DISPLAY"] = display
         self.x = xlib.Display(display)
         self.screen_env = self.app_env = dict(self.env)
@@ -255,6 +257,10 @@ class Session:
             found += [os.path.relpath(os.path.join(root, n), self.home) for n in names]
         return sorted(found)
 
+    def connection_lost(self):
+        print("e2e: an X server went away under the test; stopping the desktop", file=sys.stderr)
+        self.stop()
+
     def stop(self):
         for _, p in reversed(self.processes[1:]):
             end(p)
@@ -267,6 +273,7 @@ class Session:
             except ProcessLookupError:
                 pass
             end(self.processes[0][1])
+        self.processes = []
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 

@@ -12,8 +12,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play  # noqa: E402
 import screens  # noqa: E402
-from session import Failure, SCREEN, Session, wait_for  # noqa: E402
-from wm_test import check_exit, check_start  # noqa: E402
+from session import Failure, SCREEN, Session  # noqa: E402
+from wm_test import check_exit  # noqa: E402
 
 
 def check_new_deals(t):
@@ -47,8 +47,20 @@ def check_full_screen(t):
     screens.covers_screen(t.session, t.window, SCREEN, pointer=tip)
 
 
+def check_placed(t):
+    """XWayland's coordinates are the output's only where weston puts a window at the origin,
+    so the full-screen window is what makes the reported places the places to click."""
+    t.start_game()
+    screens.placed_over_screen(t.window, SCREEN)
+
+
+def check_start_display(t):
+    t.start_display_turns()
+
+
 CHECKS = [
-    ("the start display turns", check_start, True),
+    ("the game's window is placed over the whole output", check_placed, True),
+    ("the start display turns", check_start_display, True),
     ("New deals", check_new_deals, True),
     ("the screen is weston's output", check_weston_output, False),
     ("the window covers the whole output", check_full_screen, False),

@@ -18,12 +18,7 @@ from session import Failure, SCREEN, Session, wait_for  # noqa: E402
 
 def check_start(t):
     t.start_game()
-    picture = wait_for("the start display: a green domino with white pips on black",
-                       lambda: (lambda shot: screens.start_display(shot) and shot)(
-                           t.session.screenshot()))
-    t.session.save(picture, "1-start-display")
-    wait_for("the start display to turn", lambda: t.session.screenshot().crop(
-        (520, 350, 760, 670)) != picture.crop((520, 350, 760, 670)))
+    t.start_display_turns()
 
 
 def check_new_and_down(t):
@@ -56,11 +51,11 @@ def check_save(t):
         t.session.key("Return")
 
     t.dialog("Save this Domino Game", lambda: t.press("Save"), name_the_file)
-    wait_for("the saved file", lambda: os.path.exists(t.saved) and os.path.getsize(t.saved) == 417)
+    t.wait_saved(t.saved)
 
 
 def check_open(t):
-    wait_for("the saved file", lambda: os.path.exists(t.saved) and os.path.getsize(t.saved) == 417)
+    t.wait_saved(t.saved)
     t.new_game()
     if t.settle() == t.table0:
         raise Failure("the new deal looks like the saved game")

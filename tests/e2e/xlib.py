@@ -52,6 +52,26 @@ _errors = []
 _on_error = _ERROR_HANDLER(lambda display, event: _errors.append(1) or 0)
 _x.XSetErrorHandler(_on_error)
 
+# When a server goes away under the test, libX11 ends the process once this handler returns;
+# the callbacks get to stop the desktop first.
+_IO_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)
+_on_loss = []
+
+
+def _connection_lost(display):
+    for callback in _on_loss:
+        callback()
+    return 0
+
+
+_on_io_error = _IO_ERROR_HANDLER(_connection_lost)
+_x.XSetIOErrorHandler(_on_io_error)
+
+
+def on_connection_lost(callback):
+    _on_loss.append(callback)
+
+
 VIEWABLE = 2
 
 

@@ -39,8 +39,8 @@ class Picture:
         return Picture(self.width, self.height, rgb)
 
     def __eq__(self, other):
-        return (isinstance(other, Picture) and (self.width, self.height) == (other.width, other.height)
-                and self.rgb == other.rgb)
+        return (isinstance(other, Picture) and self.rgb == other.rgb
+                and (self.width, self.height) == (other.width, other.height))
 
     def difference(self, other):
         """Where two pictures of one size differ: (pixel count, bounding box), or a size note."""
@@ -66,8 +66,8 @@ class Picture:
 
         header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
         with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 1))
-                    + chunk(b"IEND", b""))
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                    + chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
 
 
 def _byte_of(mask, step, big_endian):
