@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play  # noqa: E402
 import screens  # noqa: E402
-from session import Failure, SCREEN, Session, wait_for  # noqa: E402
+from session import Failure, SCREEN, Session  # noqa: E402
 
 
 def check_start(t):
@@ -56,12 +56,17 @@ def check_save(t):
 
 def check_open(t):
     t.wait_saved(t.saved)
+    saved = screens.table_area(t.table0, t.place)
     t.new_game()
-    if t.settle() == t.table0:
+    if screens.table_area(t.settle(), t.place) == saved:
         raise Failure("the new deal looks like the saved game")
     t.open_file(t.saved)
-    if screens.table_area(t.settle(), t.place) != screens.table_area(t.table0, t.place):
-        raise Failure("the opened game does not show the saved table")
+    opened = screens.table_area(t.settle(), t.place)
+    if opened != saved:
+        t.session.save(opened, "opened-table")
+        t.session.save(saved, "saved-table")
+        raise Failure("the opened game does not show the saved table: %s"
+                      % opened.difference(saved))
 
 
 def check_input_burst(t):
