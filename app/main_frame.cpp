@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 #include <QGuiApplication>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include "platform/shell/art.h"
 #include "platform/shell/file_dialog.h"
 #include "platform/shell/message_box.h"
+#include "platform/shell/minimize.h"
 #include "platform/sound/sound.h"
 #include "savegame/game_files.h"
 #include "scene3d/shape.h"
@@ -122,7 +124,7 @@ void CMainFrame::OpenGameFile(const std::string& path) {
 
 void CMainFrame::OnMinimize() {
   g_restoreState = 1;
-  showMinimized();
+  shell::ShowMinimized(this);
 }
 
 void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {
@@ -167,10 +169,14 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 
 void CMainFrame::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  // A restore from minimized reaches the window as a size change with its client width.
-  if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) {
-    OnSize(width());
+  if (event->type() != QEvent::WindowStateChange || (windowState() & Qt::WindowMinimized)) return;
+  // Minimizing left the full-screen state; the restored game covers the screen again.
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowFullScreen)) {
+    setWindowState(Qt::WindowFullScreen);
   }
+  // A restore from minimized reaches the window as a size change with its client width.
+  OnSize(width());
 }
 
 void CMainFrame::OnSize(int clientWidth) {

@@ -204,6 +204,7 @@ TEST_F(MainFrameTest, RestoringAfterMinimizeRepaintsTwiceThenStops) {
   const QImage dealt = dd::PresentedPicture(&frame->stageWnd);
   ASSERT_FALSE(dealt.isNull());
 
+  EXPECT_TRUE(frame->isFullScreen());
   ASSERT_NO_FATAL_FAILURE(ClickButton("icon"));
   EXPECT_EQ(g_restoreState, 1);
   EXPECT_TRUE(frame->windowState() & Qt::WindowMinimized);
@@ -214,6 +215,8 @@ TEST_F(MainFrameTest, RestoringAfterMinimizeRepaintsTwiceThenStops) {
   frame->showNormal();
   frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  // Restored as a window manager restores it, the game covers the screen again.
+  EXPECT_TRUE(frame->isFullScreen());
 
   ASSERT_TRUE(QTest::qWaitFor([] { return g_restoreState == 2; }, 5000));
   const QImage first = dd::PresentedPicture(&frame->stageWnd);
