@@ -155,6 +155,7 @@ void CMainFrame::ReportReady() {
 }
 
 void CMainFrame::MessageBox(const std::string& text, unsigned type) {
+  guard.ThrowAwayQueuedInput();
   shell::MessageBox(text, type);
 }
 
