@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QWindowStateChangeEvent>
 #include <QGuiApplication>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 #include "app/about_dialog.h"
 #include "app/help_command.h"

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QTest>
 
-#include "platform/dd/present.h"
 #include "game/state.h"
 #include "platform/core/message_types.h"
+#include "platform/dd/present.h"
 #include "tests/app/main_frame/main_frame_testing.h"
 
 namespace {
@@ -34,7 +34,9 @@ class PanePaints : public QObject {
 };
 
 // The number at the end of a pane's text.
-int TrailingNumber(const QString& text) { return text.section(QLatin1Char(' '), -1).toInt(); }
+int TrailingNumber(const QString& text) {
+  return text.section(QLatin1Char(' '), -1).toInt();
+}
 
 }  // namespace
 
