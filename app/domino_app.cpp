@@ -29,9 +29,10 @@ CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
   idleTimer.setInterval(kIdleIntervalMs);
   QObject::connect(&idleTimer, &QTimer::timeout, [this] {
     // The idle hook runs only between game steps, as a message loop's idle time does.
-    if (frame) frame->guard.Run([this] {
-      if (!OnIdle(idleCount++)) idleTimer.stop();
-    });
+    if (frame)
+      frame->guard.Run([this] {
+        if (!OnIdle(idleCount++)) idleTimer.stop();
+      });
   });
 }
 

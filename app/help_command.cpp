@@ -7,9 +7,10 @@
 #include "platform/core/message_types.h"
 #include "platform/shell/help.h"
 #include "platform/shell/message_box.h"
+#include "platform/shell/minimize.h"
 
 void OnHelp(QWidget* mainWindow) {
-  if (mainWindow) mainWindow->showMinimized();
+  if (mainWindow) shell::ShowMinimized(mainWindow);
   const std::string file = shell::HelpFilePath();
   if (!shell::OpenHelp(file, "index")) {
     // The box must not wait unseen behind a minimized window: the game comes back as it was.

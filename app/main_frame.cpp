@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 #include "app/about_dialog.h"
 #include "app/help_command.h"
@@ -14,6 +15,7 @@
 #include "platform/shell/art.h"
 #include "platform/shell/file_dialog.h"
 #include "platform/shell/message_box.h"
+#include "platform/shell/minimize.h"
 #include "platform/sound/sound.h"
 #include "savegame/game_files.h"
 #include "scene3d/shape.h"
@@ -122,7 +124,7 @@ void CMainFrame::OpenGameFile(const std::string& path) {
 
 void CMainFrame::OnMinimize() {
   g_restoreState = 1;
-  showMinimized();
+  shell::ShowMinimized(this);
 }
 
 void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {
@@ -153,6 +155,7 @@ void CMainFrame::ReportReady() {
 }
 
 void CMainFrame::MessageBox(const std::string& text, unsigned type) {
+  guard.ThrowAwayQueuedInput();
   shell::MessageBox(text, type);
 }
 
@@ -167,10 +170,14 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 
 void CMainFrame::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  // A restore from minimized reaches the window as a size change with its client width.
-  if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) {
-    OnSize(width());
+  if (event->type() != QEvent::WindowStateChange || (windowState() & Qt::WindowMinimized)) return;
+  // Minimizing left the full-screen state; the restored game covers the screen again.
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowFullScreen)) {
+    setWindowState(Qt::WindowFullScreen);
   }
+  // A restore from minimized reaches the window as a size change with its client width.
+  OnSize(width());
 }
 
 void CMainFrame::OnSize(int clientWidth) {

@@ -3,20 +3,19 @@
 #include <QCoreApplication>
 #include <utility>
 
-StepGuard::Drain& StepGuard::DrainSlot() {
-  static Drain drain = [] { QCoreApplication::processEvents(); };
-  return drain;
-}
-
 bool StepGuard::RunStep(const std::function<void()>& step) {
   if (depth_ > 0) return false;
   ++depth_;
   step();
-  // The player's presses, keys and commands that waited in the queue meet a running step here.
-  if (DrainSlot()) DrainSlot()();
+  ThrowAwayQueuedInput();
   --depth_;
   if (std::function<void()> action = std::exchange(whenIdle_, nullptr)) action();
   return true;
+}
+
+void StepGuard::ThrowAwayQueuedInput() {
+  // Qt delivers them all, and each meets the running step in a handler that passes the guard.
+  if (depth_ > 0) QCoreApplication::processEvents();
 }
 
 bool StepGuard::Run(const std::function<void()>& action) {

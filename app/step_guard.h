@@ -23,11 +23,9 @@ class StepGuard {
   void RunWhenIdle(std::function<void()> action);
 
   bool StepRunning() const { return depth_ > 0; }
-
-  // What the end of a step does with the input queued meanwhile: by default Qt delivers it
-  // all, to handlers that pass this guard. Tests count or replace it.
-  using Drain = std::function<void()>;
-  static Drain& DrainSlot();
+  // During a step, what the waits kept queued is thrown away now: before a message box of the
+  // step shows, so that a key pressed during a glide does not answer it unseen.
+  void ThrowAwayQueuedInput();
 
  private:
   int depth_ = 0;

@@ -19,8 +19,8 @@ using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 // default visual; 0 otherwise (another colormap would not fit its visual).
 xcb_colormap_t ScreenColormapFor(xcb_connection_t* connection, xcb_window_t window) {
   ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-      xcb_get_window_attributes_reply(connection,
-                                      xcb_get_window_attributes(connection, window), nullptr),
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
+                                      nullptr),
       &std::free);
   ReplyPtr<xcb_get_geometry_reply_t> geometry(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),

@@ -22,8 +22,8 @@ struct ShortcutCase {
 
 TEST_F(MainFrameTest, EachButtonHasItsShortcutAndItsTooltipNamesIt) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  const ShortcutCase cases[] = {{"New", "Ctrl+N"}, {"Open", "Ctrl+O"}, {"Save", "Ctrl+S"},
-                                {"Pref", ""},      {"Help", "F1"},     {"About", ""},
+  const ShortcutCase cases[] = {{"New", "Ctrl+N"},  {"Open", "Ctrl+O"}, {"Save", "Ctrl+S"},
+                                {"Pref", ""},       {"Help", "F1"},     {"About", ""},
                                 {"Exit", "Ctrl+Q"}, {"Draw", "D"}};
   for (const ShortcutCase& c : cases) {
     QAction* action = ToolbarAction(frame, c.button);
@@ -95,8 +95,9 @@ TEST_F(MainFrameTest, ADoubleClickOnAHandDominoIsOnePress) {
   rm::D3DVECTOR world{g_playerSlot[0].x, g_playerSlot[0].y, LIFTED_Z};
   ASSERT_TRUE(SUCCEEDED(frame->stageWnd.Stage()->viewport.viewport->Transform(&screen, &world)));
   const qreal ratio = frame->stageWnd.devicePixelRatioF();
-  QTest::mouseDClick(&frame->stageWnd, Qt::LeftButton, Qt::NoModifier,
-                     QPoint(static_cast<int>(screen.x / ratio), static_cast<int>(screen.y / ratio)));
+  QTest::mouseDClick(
+      &frame->stageWnd, Qt::LeftButton, Qt::NoModifier,
+      QPoint(static_cast<int>(screen.x / ratio), static_cast<int>(screen.y / ratio)));
   EXPECT_EQ(DominoZ(d), LIFTED_Z);
   EXPECT_EQ(g_selectedDomino, d);
 }

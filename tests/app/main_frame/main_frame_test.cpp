@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QTest>
 
-#include "platform/dd/present.h"
 #include "game/state.h"
 #include "platform/core/message_types.h"
+#include "platform/dd/present.h"
 #include "tests/app/main_frame/main_frame_testing.h"
 
 namespace {
@@ -34,7 +34,9 @@ class PanePaints : public QObject {
 };
 
 // The number at the end of a pane's text.
-int TrailingNumber(const QString& text) { return text.section(QLatin1Char(' '), -1).toInt(); }
+int TrailingNumber(const QString& text) {
+  return text.section(QLatin1Char(' '), -1).toInt();
+}
 
 }  // namespace
 
@@ -204,6 +206,7 @@ TEST_F(MainFrameTest, RestoringAfterMinimizeRepaintsTwiceThenStops) {
   const QImage dealt = dd::PresentedPicture(&frame->stageWnd);
   ASSERT_FALSE(dealt.isNull());
 
+  EXPECT_TRUE(frame->isFullScreen());
   ASSERT_NO_FATAL_FAILURE(ClickButton("icon"));
   EXPECT_EQ(g_restoreState, 1);
   EXPECT_TRUE(frame->windowState() & Qt::WindowMinimized);
@@ -214,6 +217,8 @@ TEST_F(MainFrameTest, RestoringAfterMinimizeRepaintsTwiceThenStops) {
   frame->showNormal();
   frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  // Restored as a window manager restores it, the game covers the screen again.
+  EXPECT_TRUE(frame->isFullScreen());
 
   ASSERT_TRUE(QTest::qWaitFor([] { return g_restoreState == 2; }, 5000));
   const QImage first = dd::PresentedPicture(&frame->stageWnd);

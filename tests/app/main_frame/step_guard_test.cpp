@@ -28,9 +28,7 @@ TEST(StepGuardTest, ATimerAndInputDuringAWaitAreThrownAwayAndNotReplayed) {
   timer.setInterval(0);
   QObject::connect(&timer, &QTimer::timeout, [&] { guard.Run([&] { ++ticks; }); });
   QPushButton button;
-  QObject::connect(&button, &QPushButton::clicked, [&] {
-    guard.RunStep([&] { ++presses; });
-  });
+  QObject::connect(&button, &QPushButton::clicked, [&] { guard.RunStep([&] { ++presses; }); });
   button.show();
 
   ASSERT_TRUE(guard.RunStep([&] {
@@ -39,14 +37,12 @@ TEST(StepGuardTest, ATimerAndInputDuringAWaitAreThrownAwayAndNotReplayed) {
       timer.start();
       QTest::mouseClick(&button, Qt::LeftButton);
       // Posted input waits in the queue, as the window system's does, until the step ends.
-      QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress,
-                                                           QPointF(5, 5), QPointF(5, 5),
-                                                           Qt::LeftButton, Qt::LeftButton,
-                                                           Qt::NoModifier));
-      QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease,
-                                                           QPointF(5, 5), QPointF(5, 5),
-                                                           Qt::LeftButton, Qt::NoButton,
-                                                           Qt::NoModifier));
+      QCoreApplication::postEvent(
+          &button, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(
+          &button, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       EXPECT_TRUE(guard.StepRunning());
     });
@@ -102,7 +98,8 @@ TEST_F(MainFrameTest, EveryPressDuringPutersTurnIsThrownAway) {
       ClickButton(button);
     }
     for (auto key : {Qt::Key_D, Qt::Key_F1}) QTest::keyClick(frame, key);
-    for (auto key : {Qt::Key_N, Qt::Key_O, Qt::Key_S}) QTest::keyClick(frame, key, Qt::ControlModifier);
+    for (auto key : {Qt::Key_N, Qt::Key_O, Qt::Key_S})
+      QTest::keyClick(frame, key, Qt::ControlModifier);
     ClickTable(g_playerSlot[1]);
     QTest::mouseDClick(&frame->stageWnd, Qt::LeftButton);
     return true;

@@ -24,7 +24,9 @@ struct SessionCase {
   const char* chosenPlatform;  // QT_QPA_PLATFORM afterwards; null: unset
 };
 
-void PrintTo(const SessionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SessionCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // The environment of one case, put back afterwards.
 class WindowSystemTest : public testing::TestWithParam<SessionCase> {
@@ -79,16 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
     Sessions, WindowSystemTest,
     testing::Values(
         SessionCase{"NoDisplay", nullptr, nullptr, nullptr, "DISPLAY is not set", nullptr},
-        SessionCase{"DeadServer", nullptr, ":987", nullptr,
-                    "cannot open the X display \":987\"", nullptr},
-        SessionCase{"XcbAskedWithoutDisplay", "xcb", nullptr, nullptr, "DISPLAY is not set",
-                    "xcb"},
+        SessionCase{"DeadServer", nullptr, ":987", nullptr, "cannot open the X display \":987\"",
+                    nullptr},
+        SessionCase{"XcbAskedWithoutDisplay", "xcb", nullptr, nullptr, "DISPLAY is not set", "xcb"},
         SessionCase{"WaylandOnly", nullptr, nullptr, "wayland-0", "no XWayland", "xcb"},
         SessionCase{"WaylandWithDeadXWayland", nullptr, ":987", "wayland-0",
                     "cannot open the X display", "xcb"},
         SessionCase{"OffscreenForTests", "offscreen", nullptr, nullptr, nullptr, "offscreen"},
-        SessionCase{"WaylandAskedByName", "wayland", nullptr, "wayland-0", nullptr,
-                    "wayland"}),
+        SessionCase{"WaylandAskedByName", "wayland", nullptr, "wayland-0", nullptr, "wayland"}),
     [](const testing::TestParamInfo<SessionCase>& info) { return info.param.name; });
 
 }  // namespace
