@@ -232,19 +232,25 @@ class Session:
 
     def truthful_screenshot(self):
         """A root screenshot proved to be the screen: the framebuffer, read before and after,
-        stood still meanwhile and equals it."""
+        stood still meanwhile and equals it. The screen may change and change back while xwd
+        reads it (a button's hover drawn and undrawn); a lie is one that stays, three times."""
+        lies = []
+
         def still():
             before = self.framebuffer()
             shot = self.screenshot()
             if before != self.framebuffer():
                 return None
-            if shot != before:
-                self.lies += 1
-                self.save(shot, "lie-%d-xwd-root" % self.lies)
-                self.save(before, "lie-%d-framebuffer" % self.lies)
-                raise Failure("xwd -root is not the screen: %s (see lie-%d-*.png)"
-                              % (shot.difference(before), self.lies))
-            return shot
+            if shot == before:
+                return shot
+            lies.append((shot, before))
+            if len(lies) < 3:
+                return None
+            self.lies += 1
+            self.save(shot, "lie-%d-xwd-root" % self.lies)
+            self.save(before, "lie-%d-framebuffer" % self.lies)
+            raise Failure("xwd -root is not the screen: %s (see lie-%d-*.png)"
+                          % (shot.difference(before), self.lies))
 
         return wait_for("the screen to stand still", still, pause=0.2)
 
