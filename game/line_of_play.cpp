@@ -100,13 +100,15 @@ void CGameFrame::MakeSpinner(PlacedDomino spinner) {
     const bool forwardHolds = forward < kLine && line[forward].domino != 0;
     const bool backwardHolds = backward >= 0 && line[backward].domino != 0;
     if (!forwardHolds && !backwardHolds) break;
-    if (forwardHolds) {
+    // Every record the walk passes on the line is copied, an empty one too; only a domino is
+    // laid out again.
+    if (forward < kLine) {
       Arm(1)[i] = line[forward];
-      LayOutAndShow(1, Arm(1)[i]);
+      if (forwardHolds) LayOutAndShow(1, Arm(1)[i]);
     }
-    if (backwardHolds) {
+    if (backward >= 0) {
       Arm(3)[i] = line[backward];
-      LayOutAndShow(3, Arm(3)[i]);
+      if (backwardHolds) LayOutAndShow(3, Arm(3)[i]);
     }
   }
 

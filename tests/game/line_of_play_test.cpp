@@ -125,6 +125,34 @@ TEST_F(LineOfPlayTest, AFirstDoubleOnArm3ResplitsTheLine) {
   ExpectShapesMatchRecords();
 }
 
+// The walk outwards from the double copies each record it passes, empty ones too, so that the
+// records after an arm's last domino hold what the rule puts there (a saved game keeps them).
+TEST_F(LineOfPlayTest, AResplitCopiesTheEmptyRecordsItWalksOver) {
+  Play(2, 3, 1);
+  Play(3, 5, 1);
+  Play(1, 2, 3);
+  PlacedDomino stale;
+  stale.domino = 0;
+  stale.nearEnd = 4;
+  stale.farEnd = 6;
+  stale.position = C3dTriple(7.0, 8.0, TABLE_Z);
+  stale.angle = 90.0;
+  Arm(3)[2] = stale;  // left behind by an earlier hand
+  Play(1, 1, 3);
+  // Arm 3's walk starts just before the double, on that empty record.
+  ASSERT_EQ(ArmLength(3), 0);
+  const PlacedDomino& copied = Arm(3)[0];
+  EXPECT_EQ(copied.nearEnd, 4);
+  EXPECT_EQ(copied.farEnd, 6);
+  EXPECT_EQ(copied.position.x, 7.0f);
+  EXPECT_EQ(copied.position.y, 8.0f);
+  EXPECT_EQ(copied.angle, 90.0);
+  // The empty arm still opens on the spinner.
+  EXPECT_EQ(g_openEnd[2], 1);
+  EXPECT_EQ(g_armEnd[2].x, -0.5f);
+  ExpectShapesMatchRecords();
+}
+
 TEST_F(LineOfPlayTest, AFirstDoubleOnArm1LeavesTheRestOnArm3) {
   Play(2, 3, 1);
   Play(1, 2, 3);
