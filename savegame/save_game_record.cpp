@@ -64,6 +64,48 @@ bool LineConnects(const SaveGameRecord& r) {
   return true;
 }
 
+int Held(const int* hand) {
+  int held = 0;
+  while (held < HAND_SLOTS && hand[held] != 0) ++held;
+  return held;
+}
+
+// The first double played becomes the spinner at once and stands as record 0 of arm 1 from
+// then on; the side arms open (state 3) only once both long sides hold a domino.
+bool SpinnerAgreesWithTheLine(const SaveGameRecord& r) {
+  const int centre = r.arms[0][0].domino;
+  if (centre == 0) return r.spinnerState == 0;
+  if (r.spinnerState == 0) {
+    for (const auto& arm : r.arms) {
+      for (const auto& e : arm) {
+        if (e.domino != 0 && g_pipLow[e.domino] == g_pipHigh[e.domino]) return false;
+      }
+    }
+    return true;
+  }
+  if (g_pipLow[centre] != g_pipHigh[centre]) return false;
+  if (r.spinnerState == 3) return r.arms[2][0].domino != 0 && r.arms[0][1].domino != 0;
+  return true;
+}
+
+// What play leaves between two of its steps, with the player to move: a pass is at most the
+// first of two, neither side has gone out, a full hand has drawn the pile empty, the scores
+// are sums of fives below the winning score (a finished game is not opened), and the spinner
+// agrees with the line.
+bool PlayCanGoOn(const SaveGameRecord& r) {
+  if (r.passCount != 0 && r.passCount != 1) return false;
+  if (r.puterDownsNext != 0 && r.puterDownsNext != 1) return false;
+  for (int score : {r.puterScore, r.playerScore}) {
+    if (score % 5 != 0 || score >= WINNING_SCORE) return false;
+  }
+  for (const int* hand : {r.puterHand, r.playerHand}) {
+    const int held = Held(hand);
+    if (held == 0) return false;
+    if (held == HAND_SLOTS && r.bonePileNext < BONE_PILE_ENTRIES) return false;
+  }
+  return SpinnerAgreesWithTheLine(r);
+}
+
 // Values outside their ranges, and files that play could not go on from: the pile must be a
 // shuffle of the whole set, the next draw at or after the deal, every domino in exactly one
 // place among the arms, the hands and the unread pile, no gap inside a hand or an arm, and a
@@ -107,7 +149,7 @@ bool DescribesAGameInProgress(const SaveGameRecord& r) {
       !Packed(HAND_SLOTS, [&](int k) { return r.playerHand[k]; })) {
     return false;
   }
-  return LineConnects(r);
+  return LineConnects(r) && PlayCanGoOn(r);
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(OpenGameTest, DamagedFilesAreRefusedOrGiveAConsistentGame) {
     ASSERT_TRUE(GameIsConsistent(table)) << "trial " << trial;
   }
   // Flips of bytes that Open does not read leave a good game.
-  EXPECT_GT(accepted, 100);
+  EXPECT_GT(accepted, 50);
 }
 
 }  // namespace

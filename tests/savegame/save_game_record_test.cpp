@@ -80,14 +80,14 @@ TEST_F(SaveGameRecordTest, FieldsLieAtTheirOffsets) {
   EXPECT_EQ(ArmFieldOffset(27, 4, 2), 335u);
 }
 
-TEST_F(SaveGameRecordTest, ScoresReadBackUnsignedAndReducedBy256) {
+TEST_F(SaveGameRecordTest, ScoresReadBackUnsigned) {
   std::string bytes = InProgress();
   bytes[407] = static_cast<char>(200);
-  bytes[408] = static_cast<char>(300 & 0xFF);
+  bytes[408] = static_cast<char>(245);
   SaveGameRecord r;
   ASSERT_TRUE(DecodeSaveGame(bytes, r));
   EXPECT_EQ(r.puterScore, 200);
-  EXPECT_EQ(r.playerScore, 44);
+  EXPECT_EQ(r.playerScore, 245);
 }
 
 TEST_F(SaveGameRecordTest, SavingBeforeTheFirstGameWritesAnEmptyTableThatIsRefused) {
