@@ -43,12 +43,18 @@ class CGameFrame {
   // Places a domino and counts it in g_drawCount.
   void PlaceDomino(int domino, const C3dTriple& position, int faceUp);
 
+  // Lays a record out on its arm again and puts its shape there at once, without animation;
+  // its ends turn, and the arm's open end and click target follow, as when it was played. The
+  // spinner's walk and an opened game's line use it.
+  void LayOutAndShow(int arm, PlacedDomino& record);
+  // The same without the ends: for the down, whose two halves open two arms.
+  void ShowLaidOut(int arm, PlacedDomino& record);
+
   TableOperations& table() { return table_; }
 
  private:
   void PlaySound(int wave);
   void TurnPuterHandFaceUp();
-  void LayOutAndShow(int arm, PlacedDomino& record);
   void TurnEnds(int arm, PlacedDomino& record);
   void AdvanceSpinner();
   void PlayerPlays(int slot, int arm);

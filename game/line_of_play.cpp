@@ -62,8 +62,7 @@ int CGameFrame::PlayDomino(int domino, int arm, int turnOver) {
   return 1;
 }
 
-// Lays a record out on an arm again and puts its shape there at once, without animation.
-void CGameFrame::LayOutAndShow(int arm, PlacedDomino& record) {
+void CGameFrame::ShowLaidOut(int arm, PlacedDomino& record) {
   const int d = record.domino;
   record.nearEnd = g_pipLow[d];
   record.farEnd = g_pipHigh[d];
@@ -71,6 +70,10 @@ void CGameFrame::LayOutAndShow(int arm, PlacedDomino& record) {
   LayOutOnArm(arm, record, g_openEnd[arm - 1]);
   table_.SetDominoPosition(d, record.position.x, record.position.y, record.position.z);
   if (record.angle != 0.0) table_.AddDominoTransform(d, Turn(0.0, 0.0, record.angle), 1);
+}
+
+void CGameFrame::LayOutAndShow(int arm, PlacedDomino& record) {
+  ShowLaidOut(arm, record);
   TurnEnds(arm, record);
   g_armEnd[arm - 1] = record.position;
 }

@@ -1,7 +1,5 @@
 #include "savegame/open_game.h"
 
-#include <utility>
-
 #include "game/layout.h"
 
 namespace {
@@ -9,34 +7,20 @@ namespace {
 // Lays record i of an arm out again as playing it gave it: ends, open ends and click targets.
 void LayOutAgain(CGameFrame& game, int arm, int i) {
   PlacedDomino& r = Arm(arm)[i];
-  const int d = r.domino;
-  TableOperations& table = game.table();
-  game.PlaceDomino(d, g_playerSlot[HAND_SLOTS - 1], 1);
-  r.nearEnd = g_pipLow[d];
-  r.farEnd = g_pipHigh[d];
-  table.AddDominoTransform(d, C3dMatrix(), 0);
-  LayOutOnArm(arm, r, g_openEnd[arm - 1]);
-  table.SetDominoPosition(d, r.position.x, r.position.y, r.position.z);
-  if (r.angle != 0.0) {
-    C3dMatrix turn;
-    turn.Rotate(0.0, 0.0, r.angle);
-    table.AddDominoTransform(d, turn, 1);
-  }
-
-  if (arm == 1 && i == 0) {
-    // The down, or the spinner once there is one.
-    g_openEnd[2] = r.nearEnd;
-    g_openEnd[0] = r.farEnd;
-    g_armEnd[0] = g_armEnd[2] = r.position;
-    if (g_spinnerState == 3) {
-      g_openEnd[1] = g_openEnd[3] = r.nearEnd;
-      g_armEnd[1] = g_armEnd[3] = r.position;
-    }
+  game.PlaceDomino(r.domino, g_playerSlot[HAND_SLOTS - 1], 1);
+  if (arm != 1 || i != 0) {
+    game.LayOutAndShow(arm, r);
     return;
   }
-  if (r.nearEnd != g_openEnd[arm - 1]) std::swap(r.nearEnd, r.farEnd);
-  g_openEnd[arm - 1] = r.farEnd;
-  g_armEnd[arm - 1] = r.position;
+  // The down, or the spinner once there is one.
+  game.ShowLaidOut(1, r);
+  g_openEnd[2] = r.nearEnd;
+  g_openEnd[0] = r.farEnd;
+  g_armEnd[0] = g_armEnd[2] = r.position;
+  if (g_spinnerState == 3) {
+    g_openEnd[1] = g_openEnd[3] = r.nearEnd;
+    g_armEnd[1] = g_armEnd[3] = r.position;
+  }
 }
 
 }  // namespace
