@@ -2,10 +2,11 @@
 them, reading its status back, and the longer plays the checks are made of."""
 import os
 import subprocess
+import sys
 
 import screens
 import xwd
-from session import Failure, wait_for
+from session import Failure, Session, wait_for
 
 DIALOGS = ("About pivra", "Pivra Preferences", "Pivra", "Save this Domino Game",
            "Open a saved Domino Game")
@@ -212,3 +213,22 @@ def run_checks(t, checks):
             failures += [(later, "not reached") for later, _, _ in checks[n:]]
             break
     return failures
+
+
+def run_desktop(label, output, start_desktop, binary, render_table, checks):
+    """An X server of the test's own with a session bus and the desktop `start_desktop` starts
+    on it, then the checks; the exit status of the test."""
+    session = Session(output)
+    failures = []
+    try:
+        session.start_x()
+        session.start_bus()
+        start_desktop(session)
+        failures = run_checks(Table(session, binary, render_table), checks)
+    except Failure as e:
+        failures.append(("the desktop", str(e)))
+    finally:
+        session.stop()
+    for name, why in failures:
+        print("FAILED under %s: %s: %s" % (label, name, why), file=sys.stderr)
+    return 1 if failures else 0

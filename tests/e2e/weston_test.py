@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play  # noqa: E402
 import screens  # noqa: E402
-from session import Failure, SCREEN, Session  # noqa: E402
+from session import Failure, SCREEN  # noqa: E402
 from wm_test import check_exit  # noqa: E402
 
 
@@ -70,20 +70,8 @@ CHECKS = [
 
 def main():
     binary, output = sys.argv[1:3]
-    session = Session(output)
-    failures = []
-    try:
-        session.start_x()
-        session.start_bus()
-        session.start_weston()
-        failures = play.run_checks(play.Table(session, binary, None), CHECKS)
-    except Failure as e:
-        failures.append(("the desktop", str(e)))
-    finally:
-        session.stop()
-    for name, why in failures:
-        print("FAILED under weston: %s: %s" % (name, why), file=sys.stderr)
-    return 1 if failures else 0
+    return play.run_desktop("weston", output, lambda session: session.start_weston(), binary,
+                            None, CHECKS)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play  # noqa: E402
 import screens  # noqa: E402
-from session import Failure, SCREEN, Session  # noqa: E402
+from session import Failure, SCREEN  # noqa: E402
 
 
 def check_start(t):
@@ -117,20 +117,8 @@ CHECKS = [
 
 def main():
     wm, binary, render_table, output = sys.argv[1:5]
-    session = Session(output)
-    failures = []
-    try:
-        session.start_x()
-        session.start_bus()
-        session.start_window_manager(wm)
-        failures = play.run_checks(play.Table(session, binary, render_table), CHECKS)
-    except Failure as e:
-        failures.append(("the desktop", str(e)))
-    finally:
-        session.stop()
-    for name, why in failures:
-        print("FAILED under %s: %s: %s" % (wm, name, why), file=sys.stderr)
-    return 1 if failures else 0
+    return play.run_desktop(wm, output, lambda session: session.start_window_manager(wm),
+                            binary, render_table, CHECKS)
 
 
 if __name__ == "__main__":
