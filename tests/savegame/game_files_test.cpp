@@ -1,10 +1,15 @@
 #include "savegame/game_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +20,39 @@
 #include "tests/game/recording_table.h"
 
 namespace {
+
+// Lowers the largest file this process may write, with SIGXFSZ ignored so that a write past it
+// fails with EFBIG instead of killing the test; both are put back afterwards.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+  }
+  ~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class GameFilesTest : public ::testing::Test, public GameFixture {
  protected:
@@ -70,16 +108,18 @@ TEST_F(GameFilesTest, SavingOverAFileReplacesItWithoutAQuestion) {
 }
 
 TEST_F(GameFilesTest, AFailedSaveSaysWhereAndWhyAndKeepsTheOldFile) {
-  const std::string path = folder + "/locked/game.dom";
-  ::mkdir((folder + "/locked").c_str(), 0755);
+  // A file-size limit below a saved game fails the write whoever runs the test, root included.
+  const std::string path = folder + "/game.dom";
   std::ofstream(path) << "keep me";
-  ::chmod((folder + "/locked").c_str(), 0555);
-  if (::access((folder + "/locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root";
-  OnSaveGame(game, Answer(path));
-  ::chmod((folder + "/locked").c_str(), 0755);
+  {
+    ScopedFileSizeLimit limit(SAVE_GAME_BYTES - 1);
+    OnSaveGame(game, Answer(path));
+  }
   ASSERT_EQ(table.Messages().size(), 1u);
   EXPECT_NE(table.Messages()[0].find(path), std::string::npos);
+  EXPECT_NE(table.Messages()[0].find(std::strerror(EFBIG)), std::string::npos);
   EXPECT_EQ(Read(path), "keep me");
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"game.dom"});
   EXPECT_EQ(g_playerTurn, 1);  // the game goes on
 }
 
@@ -92,12 +132,7 @@ TEST_F(GameFilesTest, AFileThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
   ASSERT_EQ(table.Messages().size(), 1u);
   EXPECT_NE(table.Messages()[0].find(path), std::string::npos);
   EXPECT_EQ(Read(path + "/inside"), "keep me");
-  // No temporary file is left beside it.
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename());
-  }
-  EXPECT_EQ(names, std::vector<std::string>{"game.dom"});
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"game.dom"});  // and no temporary file
 }
 
 TEST_F(GameFilesTest, AWriteIntoAMissingFolderFails) {
