@@ -1,10 +1,14 @@
 #include "platform/core/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,6 +16,15 @@
 
 namespace core {
 namespace {
+
+// The temporary names, as mkstemp makes them from this pattern: the prefix and six letters or
+// digits. Only names of exactly this shape are ever taken for our own leftovers.
+constexpr char TEMP_PATTERN[] = ".pivra-XXXXXX";
+constexpr std::size_t TEMP_PREFIX = 7;
+constexpr std::size_t TEMP_LETTERS = 6;
+constexpr char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// As many links in a row as the kernel itself follows.
+constexpr int MOST_LINKS = 40;
 
 std::string Reason(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
@@ -23,46 +36,186 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-}  // namespace
+bool IsTempName(std::string_view name) {
+  if (name.size() != TEMP_PREFIX + TEMP_LETTERS) return false;
+  if (name.substr(0, TEMP_PREFIX) != std::string_view(TEMP_PATTERN, TEMP_PREFIX)) return false;
+  return name.substr(TEMP_PREFIX).find_first_not_of(LETTERS) == std::string_view::npos;
+}
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  std::string temp = FolderOf(path) + "/.pivra-XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    error = Reason("cannot create a file in its folder");
-    return false;
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file a chain of symbolic links ends at, so that saving through a link replaces what it
+// points to and keeps the link. A link to nothing yet ends at the name to create.
+bool FollowLinks(const std::string& path, std::string& target, std::string& error) {
+  target = path;
+  for (int links = 0; links < MOST_LINKS; ++links) {
+    struct stat info;
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    std::string to(PATH_MAX, '\0');
+    ssize_t n = ::readlink(target.c_str(), to.data(), to.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= to.size()) {
+      if (n >= 0) errno = ENAMETOOLONG;
+      error = Reason("cannot follow the link");
+      return false;
+    }
+    to.resize(static_cast<std::size_t>(n));
+    target = !to.empty() && to[0] == '/' ? to : FolderOf(target) + "/" + to;
   }
-  bool ok = true;
-  for (std::string_view rest = bytes; ok && !rest.empty();) {
-    ssize_t n = ::write(fd, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = Reason("cannot write");
-      ok = false;
+  errno = ELOOP;
+  error = Reason("cannot follow the link");
+  return false;
+}
+
+// Removes a temporary file of ours that no save is writing: a save holds a lock on its
+// temporary file until it is renamed, and a killed save's lock went with it.
+void RemoveIfAbandoned(int folder, const char* name) {
+  struct stat named;
+  if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+      named.st_uid != ::geteuid()) {
+    return;
+  }
+  int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened;
+  // The name must still be the file that was locked: a finished save renames its file away.
+  if (::fstat(fd, &opened) == 0 && SameFile(opened, named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, named)) {
+    ::unlinkat(folder, name, 0);
+  }
+  ::close(fd);
+}
+
+void RemoveLeftovers(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsTempName(entry->d_name)) RemoveIfAbandoned(::dirfd(dir), entry->d_name);
+  }
+  ::closedir(dir);
+}
+
+// A file being written and the name it has in the folder; no name while it is unnamed.
+struct Temp {
+  int fd = -1;
+  std::string name;
+};
+
+// An unnamed file in the folder (O_TMPFILE): a kill while writing it leaves nothing behind.
+// -1 where the kernel or the filesystem has none; the named fallback then reports any error.
+int OpenUnnamed(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd >= 0) ::flock(fd, LOCK_EX);
+  return fd;
+}
+
+bool OpenNamed(const std::string& folder, Temp& temp, std::string& error) {
+  for (int tries = 0; temp.fd < 0; ++tries) {
+    if (tries == 100) {
+      errno = EEXIST;
+      error = Reason("cannot create a file in its folder");
+      return false;
+    }
+    std::string name = folder + "/" + TEMP_PATTERN;
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+      error = Reason("cannot create a file in its folder");
+      return false;
+    }
+    // Another save's cleanup may have taken the name before the lock: then try another.
+    struct stat opened, named;
+    ::flock(fd, LOCK_EX);
+    if (::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+        SameFile(opened, named)) {
+      temp = {fd, name};
     } else {
-      rest.remove_prefix(static_cast<size_t>(n));
+      ::close(fd);
     }
   }
   // A saved file gets the usual permissions, not mkstemp's private ones.
   mode_t mask = ::umask(0);
   ::umask(mask);
-  if (ok && ::fchmod(fd, 0666 & ~mask) != 0) {
+  if (::fchmod(temp.fd, 0666 & ~mask) != 0) {
     error = Reason("cannot set permissions");
-    ok = false;
+    return false;
   }
-  if (ok && ::fsync(fd) != 0) {
+  return true;
+}
+
+// Gives a finished unnamed file a temporary name of the usual shape, so it can be renamed over
+// the target (a link cannot replace a file). False when it cannot be named at all.
+bool NameUnnamed(const std::string& folder, Temp& temp) {
+  const std::string from = "/proc/self/fd/" + std::to_string(temp.fd);
+  for (int tries = 0; tries < 100; ++tries) {
+    unsigned char random[TEMP_LETTERS];
+    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != sizeof random) return false;
+    std::string name = folder + "/" + std::string(TEMP_PATTERN, TEMP_PREFIX);
+    for (unsigned char r : random) name += LETTERS[r % (sizeof LETTERS - 1)];
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temp.name = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, std::string_view bytes, std::string& error) {
+  for (std::string_view rest = bytes; !rest.empty();) {
+    ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = Reason("cannot write");
+      return false;
+    }
+    rest.remove_prefix(static_cast<size_t>(n));
+  }
+  if (::fsync(fd) != 0) {
     error = Reason("cannot write");
-    ok = false;
+    return false;
   }
-  if (::close(fd) != 0 && ok) {
-    error = Reason("cannot write");
-    ok = false;
+  return true;
+}
+
+// Writes the bytes to a temporary file in the folder and leaves it named and locked.
+bool WriteTemp(const std::string& folder, std::string_view bytes, TempFile how, Temp& temp,
+               std::string& error) {
+  if (how == TempFile::UNNAMED_FIRST) temp.fd = OpenUnnamed(folder);
+  if (temp.fd >= 0) {
+    if (!WriteAll(temp.fd, bytes, error)) {
+      ::close(temp.fd);
+      return false;
+    }
+    if (NameUnnamed(folder, temp)) return true;
+    ::close(temp.fd);
+    temp.fd = -1;
   }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (OpenNamed(folder, temp, error) && WriteAll(temp.fd, bytes, error)) return true;
+  if (temp.fd >= 0) {
+    ::unlink(temp.name.c_str());
+    ::close(temp.fd);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
+                         TempFile how) {
+  std::string target;
+  if (!FollowLinks(path, target, error)) return false;
+  const std::string folder = FolderOf(target);
+  RemoveLeftovers(folder);
+  Temp temp;
+  if (!WriteTemp(folder, bytes, how, temp, error)) return false;
+  bool ok = std::rename(temp.name.c_str(), target.c_str()) == 0;
+  if (!ok) {
     error = Reason("cannot replace the file");
-    ok = false;
+    ::unlink(temp.name.c_str());
   }
-  if (!ok) ::unlink(temp.c_str());
+  // Closing only now keeps the lock until the name is gone; the bytes were synced already.
+  ::close(temp.fd);
   return ok;
 }
 

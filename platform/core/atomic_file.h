@@ -1,13 +1,21 @@
 #pragma once
 // Writing a file so that a failure never leaves a half-written file in place of a good one: the
 // bytes go to a temporary file in the same folder, which is then renamed over the target.
+// Input and output return errors for the caller to report; nothing here throws.
 #include <string>
 #include <string_view>
 
 namespace core {
 
-// True on success; on failure `error` says why and the target is as it was.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+// Where the bytes wait until they are complete: an unnamed file where the filesystem has them,
+// which a kill cannot leave behind, else a hidden named one. NAMED_ONLY forces the fallback.
+enum class TempFile { UNNAMED_FIRST, NAMED_ONLY };
+
+// True on success; on failure `error` says why and the target is as it was. A symbolic link is
+// kept and the file it points to is replaced (or created). Temporary files that earlier saves
+// into the same folder left behind when they were killed are removed.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
+                         TempFile how = TempFile::UNNAMED_FIRST);
 
 // True when the whole file was read into `bytes`; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

@@ -1,10 +1,16 @@
 #include "savegame/game_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +21,39 @@
 #include "tests/game/recording_table.h"
 
 namespace {
+
+// Lowers the largest file this process may write, with SIGXFSZ ignored so that a write past it
+// fails with EFBIG instead of killing the test; both are put back afterwards.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+  }
+  ~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class GameFilesTest : public ::testing::Test, public GameFixture {
  protected:
@@ -70,16 +109,18 @@ TEST_F(GameFilesTest, SavingOverAFileReplacesItWithoutAQuestion) {
 }
 
 TEST_F(GameFilesTest, AFailedSaveSaysWhereAndWhyAndKeepsTheOldFile) {
-  const std::string path = folder + "/locked/game.dom";
-  ::mkdir((folder + "/locked").c_str(), 0755);
+  // A file-size limit below a saved game fails the write whoever runs the test, root included.
+  const std::string path = folder + "/game.dom";
   std::ofstream(path) << "keep me";
-  ::chmod((folder + "/locked").c_str(), 0555);
-  if (::access((folder + "/locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root";
-  OnSaveGame(game, Answer(path));
-  ::chmod((folder + "/locked").c_str(), 0755);
+  {
+    ScopedFileSizeLimit limit(SAVE_GAME_BYTES - 1);
+    OnSaveGame(game, Answer(path));
+  }
   ASSERT_EQ(table.Messages().size(), 1u);
   EXPECT_NE(table.Messages()[0].find(path), std::string::npos);
+  EXPECT_NE(table.Messages()[0].find(std::strerror(EFBIG)), std::string::npos);
   EXPECT_EQ(Read(path), "keep me");
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"game.dom"});
   EXPECT_EQ(g_playerTurn, 1);  // the game goes on
 }
 
@@ -92,12 +133,78 @@ TEST_F(GameFilesTest, AFileThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
   ASSERT_EQ(table.Messages().size(), 1u);
   EXPECT_NE(table.Messages()[0].find(path), std::string::npos);
   EXPECT_EQ(Read(path + "/inside"), "keep me");
-  // No temporary file is left beside it.
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename());
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"game.dom"});  // and no temporary file
+}
+
+TEST_F(GameFilesTest, ASaveRemovesOnlyTheTemporaryFilesThatKilledSavesLeft) {
+  const mode_t mask = ::umask(022);
+  for (core::TempFile how : {core::TempFile::UNNAMED_FIRST, core::TempFile::NAMED_ONLY}) {
+    const std::string here = folder + "/" + std::to_string(static_cast<int>(how));
+    ::mkdir(here.c_str(), 0755);
+    // Left by a killed save, named as a save names its temporary file.
+    std::string leftover = here + "/.pivra-XXXXXX";
+    ::close(::mkstemp(leftover.data()));
+    // Another save still writing holds the lock on its own.
+    std::string writing = here + "/.pivra-XXXXXX";
+    const int busy = ::mkstemp(writing.data());
+    ::flock(busy, LOCK_EX);
+    // Names like ours that are not ours, and things that are not files.
+    std::vector<std::string> kept = {".pivra-abc12",  ".pivra-abc1234", ".pivra-ab_123",
+                                     "pivra-abc123",  ".Pivra-abc123",  ".pivra-abc123.dom",
+                                     ".pivra-Folder", ".pivra-Link12",  "linked.txt"};
+    for (size_t i = 0; i < 6; ++i) std::ofstream(here + "/" + kept[i]) << "someone else's";
+    ::mkdir((here + "/.pivra-Folder").c_str(), 0755);
+    std::ofstream(here + "/linked.txt") << "someone else's";
+    ::symlink("linked.txt", (here + "/.pivra-Link12").c_str());
+
+    std::string error;
+    ASSERT_TRUE(core::WriteFileAtomically(here + "/game.dom", EncodeSaveGame(), error, how))
+        << error;
+    ::close(busy);
+    kept.push_back(std::filesystem::path(writing).filename());
+    kept.push_back("game.dom");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(here), kept) << static_cast<int>(how);
+    EXPECT_EQ(Read(here + "/game.dom"), EncodeSaveGame());
+    struct stat info;
+    ASSERT_EQ(::stat((here + "/game.dom").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u) << "the usual permissions, not a temporary file's";
   }
-  EXPECT_EQ(names, std::vector<std::string>{"game.dom"});
+  ::umask(mask);
+}
+
+TEST_F(GameFilesTest, SavingThroughALinkKeepsTheLinkAndWritesWhereItPoints) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name in the folder, points to
+    std::string target;                                      // where the game should be
+    bool targetExists;
+  };
+  const std::vector<Case> cases = {
+      {"an absolute link", {{"game.dom", folder + "/real/saved.dom"}}, "saved.dom", true},
+      {"a link to a link",
+       {{"game.dom", "chain.dom"}, {"chain.dom", "real/saved.dom"}},
+       "saved.dom",
+       true},
+      {"a link to nothing yet", {{"game.dom", "real/new.dom"}}, "new.dom", false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/real");
+    if (c.targetExists) std::ofstream(folder + "/real/" + c.target) << "an older game";
+    for (const auto& [name, to] : c.links) ::symlink(to.c_str(), (folder + "/" + name).c_str());
+
+    OnSaveGame(game, Answer(folder + "/game.dom"));
+    EXPECT_TRUE(table.Messages().empty()) << c.what;
+    for (const auto& [name, to] : c.links) {
+      ASSERT_TRUE(std::filesystem::is_symlink(folder + "/" + name)) << c.what;
+      EXPECT_EQ(std::filesystem::read_symlink(folder + "/" + name), to) << c.what;
+    }
+    EXPECT_EQ(Read(folder + "/real/" + c.target), EncodeSaveGame()) << c.what;
+    // Nothing else appeared, beside the links or beside the game.
+    EXPECT_EQ(Names(folder + "/real"), std::vector<std::string>{c.target}) << c.what;
+    EXPECT_EQ(Names(folder).size(), c.links.size() + 1) << c.what;
+  }
 }
 
 TEST_F(GameFilesTest, AWriteIntoAMissingFolderFails) {
