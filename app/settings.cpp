@@ -1,28 +1,26 @@
 #include "app/settings.h"
 
-#include <charconv>
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cmath>
 
 #include "game/state.h"
 #include "platform/shell/profile.h"
 
 double LeadingDecimal(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  double value = 0.0;
-  const char* first = text.data() + i;
-  const char* last = text.data() + text.size();
-  auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-  // No number, a number too large, or one that is not finite reads as nothing.
-  if (error != std::errc() || end == first || !std::isfinite(value)) return 0.0;
-  return negative ? -value : value;
+  // atof reads in the current locale, which Qt may have changed; a locale of our own, made once,
+  // reads the file the same whatever the process's locale says. strtod stops at a NUL as atof.
+  static const locale_t kC = ::newlocale(LC_ALL_MASK, "C", nullptr);
+  const std::string copy(text);
+  return ::strtod_l(copy.c_str(), nullptr, kC);
 }
 
 double MoveStepFromSpeed(std::string_view text) {
   double step = LeadingDecimal(text) * 0.1;
-  if (step < 0.1) step = 0.1;
+  // A NaN ("nan") fails both comparisons and would reach the glide's step count; it names no
+  // speed, so it goes the way of text with no number: the slowest step.
+  if (std::isnan(step) || step < 0.1) step = 0.1;
   if (step > 1.0) step = 1.0;
   return step;
 }

@@ -5,12 +5,13 @@
 
 inline constexpr const char* SETTINGS_SECTION = "pivra";
 
-// The C runtime's atof on the start of the text, whatever the user's locale: blanks, a sign,
-// digits with one point and an exponent; 0 when the text starts with no number.
+// The C runtime's atof on the start of the text in the "C" locale, whatever the process's locale:
+// blanks, a sign, decimal or hex digits, an exponent, inf and nan; HUGE_VAL on overflow, towards
+// 0 on underflow; 0 when the text starts with no number.
 double LeadingDecimal(std::string_view text);
 
 // The speed text as the fraction of the distance a gliding domino covers in one step: a tenth
-// of the number, held between 0.1 and 1.0.
+// of the number, held between 0.1 and 1.0; a NaN gives 0.1.
 double MoveStepFromSpeed(std::string_view text);
 
 // "speed" into g_moveStep and "domset" into g_dominoSet, as start-up reads them first.

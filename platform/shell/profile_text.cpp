@@ -8,7 +8,7 @@ namespace profile {
 namespace {
 
 // One line of the text: where it starts, its length without the line ending, and the length
-// of the ending (0 for a last line without one).
+// of the ending (0 for a last line without one). A line ends at LF, at CRLF or at a lone CR.
 struct Line {
   std::size_t start;
   std::size_t length;
@@ -19,19 +19,15 @@ std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t newline = text.find('\n', start);
-    if (newline == std::string_view::npos) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
       lines.push_back({start, text.size() - start, 0});
       break;
     }
-    std::size_t length = newline - start;
-    std::size_t ending = 1;
-    if (length > 0 && text[newline - 1] == '\r') {
-      --length;
-      ending = 2;
-    }
-    lines.push_back({start, length, ending});
-    start = newline + 1;
+    std::size_t ending =
+        (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
+    lines.push_back({start, end - start, ending});
+    start = end + ending;
   }
   return lines;
 }
@@ -101,9 +97,11 @@ std::size_t KeyEquals(std::string_view content, std::string_view key) {
   return SameName(content.substr(0, equals), key) ? equals : std::string_view::npos;
 }
 
-std::string_view LineEndingOf(std::string_view text) {
-  std::size_t newline = text.find('\n');
-  if (newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r') return "\r\n";
+// The ending of the text's first ended line; LF for a text that has none.
+std::string_view LineEndingOf(std::string_view text, const std::vector<Line>& lines) {
+  for (const Line& line : lines) {
+    if (line.ending != 0) return text.substr(line.start + line.length, line.ending);
+  }
   return "\n";
 }
 
@@ -125,16 +123,16 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
                             std::string_view value) {
   assert(CheckProfileEntry(section, key, value).empty());
-  const std::string_view ending = LineEndingOf(text);
+  const std::vector<Line> lines = SplitLines(text);
+  const std::string_view ending = LineEndingOf(text, lines);
   const std::string keyLine = std::string(key) + "=" + std::string(value);
-  std::vector<Line> lines = SplitLines(text);
   std::string out;
   out.reserve(text.size() + keyLine.size() + section.size() + 8);
 
   std::optional<SectionSpan> span = FindSection(text, lines, section);
   if (!span) {
     out.append(text);
-    if (!out.empty() && out.back() != '\n') out.append(ending);
+    if (!lines.empty() && lines.back().ending == 0) out.append(ending);
     out.append("[").append(section).append("]").append(ending);
     out.append(keyLine).append(ending);
     return out;

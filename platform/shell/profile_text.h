@@ -1,8 +1,9 @@
 #pragma once
 // The settings file's text, read and edited with the Windows profile rules: a section line is
-// a name in square brackets, a key line is `name=value`; section and key names match without
-// regard to case and to the blanks around them; only the first section of a name and the first
-// key of a name in it count. Every line an edit does not touch is kept byte for byte.
+// a name in square brackets, a key line is `name=value`; a line ends at LF, CRLF or a lone CR;
+// section and key names match without regard to case and to the blanks around them; only the first
+// section of a name and the first key of a name in it count. Every line an edit does not touch is
+// kept byte for byte.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,7 +1,10 @@
 // The four settings as start-up leaves them: the defaults without a file, the speed as a
 // step held between 0.1 and 1.0, a domino set outside 1..6 corrected, the rest kept as read.
+#include <cmath>
+#include <limits>
 #include <ostream>
 
+#include "app/settings.h"
 #include "game/state.h"
 #include "tests/app/main_frame/main_frame_testing.h"
 
@@ -17,7 +20,9 @@ struct SettingsCase {
 };
 
 // Test names show the case by its name, not its bytes.
-void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SettingsCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StartupSettingsTest : public MainFrameTest,
                             public testing::WithParamInterface<SettingsCase> {};
@@ -47,6 +52,9 @@ const SettingsCase kCases[] = {
     {"SpeedNoNumber", "[pivra]\nspeed=abc\n", 0.1, 1, 1, 1},
     {"SpeedSevenAndAHalf", "[pivra]\nspeed=7.5\n", 0.75, 1, 1, 1},
     {"SpeedFivePoint", "[pivra]\nspeed=5.\n", 0.5, 1, 1, 1},
+    {"SpeedTwoSigns", "[pivra]\nspeed=--5\n", 0.1, 1, 1, 1},
+    {"SpeedOverflows", "[pivra]\nspeed=1e999\n", 1.0, 1, 1, 1},
+    {"SpeedNotANumber", "[pivra]\nspeed=nan\n", 0.1, 1, 1, 1},
     {"DominoSetZero", "[pivra]\ndomset=0\n", 0.5, 1, 1, 1},
     {"DominoSetSeven", "[pivra]\ndomset=7\n", 0.5, 1, 1, 1},
     {"DominoSetSix", "[pivra]\ndomset=6\n", 0.5, 6, 1, 1},
@@ -59,5 +67,54 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartupSettingsTest, testing::ValuesIn(kCases
                          [](const testing::TestParamInfo<SettingsCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The speed text is read as atof reads it in the "C" locale, then made a step in 0.1..1.0.
+TEST(MoveStepFromSpeed, ReadsTheTextAsAtofThenHoldsTheStep) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+  const std::string fourHundredDigits = "1" + std::string(399, '0');
+  struct Case {
+    std::string text;
+    double read;
+    double step;
+  };
+  const Case cases[] = {
+      {"", 0.0, 0.1},
+      {"abc", 0.0, 0.1},
+      {"--5", 0.0, 0.1},
+      {"5", 5.0, 0.5},
+      {"5.", 5.0, 0.5},
+      {"7.5", 7.5, 0.75},
+      {" 7.5", 7.5, 0.75},
+      {"\t\v7.5x", 7.5, 0.75},
+      {"+3", 3.0, 0.3},
+      {"-3", -3.0, 0.1},
+      {"1e999", kInf, 1.0},
+      {"-1e999", -kInf, 0.1},
+      {fourHundredDigits, kInf, 1.0},
+      {"1e-400", 0.0, 0.1},
+      {"0x10", 16.0, 1.0},
+      {"0x1p-4", 0.0625, 0.1},
+      {"nan", kNan, 0.1},
+      {"-nan", kNan, 0.1},
+      {"inf", kInf, 1.0},
+      {"-Infinity", -kInf, 0.1},
+      {"10", 10.0, 1.0},
+      {"12", 12.0, 1.0},
+      {"0", 0.0, 0.1},
+      {"2.5e0", 2.5, 0.25},
+      {"7,5", 7.0, 0.7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE('"' + c.text.substr(0, 12) + '"');
+    const double read = LeadingDecimal(c.text);
+    if (std::isnan(c.read)) {
+      EXPECT_TRUE(std::isnan(read)) << read;
+    } else {
+      EXPECT_DOUBLE_EQ(read, c.read);
+    }
+    EXPECT_DOUBLE_EQ(MoveStepFromSpeed(c.text), c.step);
+  }
+}
 
 }  // namespace
