@@ -38,9 +38,7 @@ void StorePreferences(int savedBackground) {
     g_dominoSet = g_pendingDominoSet;
   }
   if (g_pendingSpeed != g_moveStep) {
-    g_moveStep = g_pendingSpeed;
-    if (g_moveStep < 0.1) g_moveStep = 0.1;
-    if (g_moveStep > 1.0) g_moveStep = 1.0;
+    g_moveStep = HeldMoveStep(g_pendingSpeed);
     // The step as the player gave it, before it was held to the range.
     profile::WriteProfileString(file, SETTINGS_SECTION, "speed", SpeedText(g_pendingSpeed * 10),
                                 error);

@@ -16,13 +16,15 @@ double LeadingDecimal(std::string_view text) {
   return ::strtod_l(copy.c_str(), nullptr, kC);
 }
 
-double MoveStepFromSpeed(std::string_view text) {
-  double step = LeadingDecimal(text) * 0.1;
+double HeldMoveStep(double step) {
   // A NaN ("nan") fails both comparisons and would reach the glide's step count; it names no
   // speed, so it goes the way of text with no number: the slowest step.
-  if (std::isnan(step) || step < 0.1) step = 0.1;
-  if (step > 1.0) step = 1.0;
-  return step;
+  if (std::isnan(step) || step < 0.1) return 0.1;
+  return step > 1.0 ? 1.0 : step;
+}
+
+double MoveStepFromSpeed(std::string_view text) {
+  return HeldMoveStep(LeadingDecimal(text) * 0.1);
 }
 
 void ReadSpeedAndDominoSet(const std::string& file) {

@@ -10,6 +10,9 @@ inline constexpr const char* SETTINGS_SECTION = "pivra";
 // 0 on underflow; 0 when the text starts with no number.
 double LeadingDecimal(std::string_view text);
 
+// A glide's step held between 0.1 and 1.0; a NaN, which names no speed, gives 0.1.
+double HeldMoveStep(double step);
+
 // The speed text as the fraction of the distance a gliding domino covers in one step: a tenth
 // of the number, held between 0.1 and 1.0; a NaN gives 0.1.
 double MoveStepFromSpeed(std::string_view text);

@@ -135,6 +135,7 @@ TEST_F(PreferencesCommandTest, SpeedAloneIsStoredWithoutARedraw) {
       {"5.0", "7.5", "7.5", 0.75},
       {"5.0", "0", "0.", 0.1},
       {"5.0", "10", "10.", 1.0},
+      {"5.0", "nan", "nan", 0.1},  // names no speed: the slowest step, never a NaN step
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
