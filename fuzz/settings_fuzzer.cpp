@@ -4,23 +4,31 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "fuzz/settings_check.h"
 
 namespace {
 
-// One folder per run, removed by nobody: libFuzzer ends the process with _exit.
-const std::string& SettingsFile() {
-  static const std::string path = [] {
-    char folder[] = "/tmp/pivra-settings-fuzz-XXXXXX";
-    if (!mkdtemp(folder)) {
+// One folder per run, removed when libFuzzer exits.
+struct Folder {
+  Folder() {
+    char name[] = "/tmp/pivra-settings-fuzz-XXXXXX";
+    if (!mkdtemp(name)) {
       std::perror("settings_fuzzer: mkdtemp");
       std::abort();
     }
-    return std::string(folder) + "/pivra.ini";
-  }();
-  return path;
+    path = name;
+  }
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::string path;
+};
+
+const std::string& SettingsFile() {
+  static const Folder folder;
+  static const std::string file = folder.path + "/pivra.ini";
+  return file;
 }
 
 }  // namespace
