@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 GEN := -G Ninja
 
-.PHONY: deps configure build test test-release test-sanitize run bench install format clean
+.PHONY: deps configure build test test-release test-sanitize run bench fuzz install format clean
 
 deps:
 	@scripts/install-deps
@@ -38,6 +38,26 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
+# Both libFuzzer targets (clang), each run for FUZZ_SECONDS on a work copy of its seed corpus:
+# what they find is added under build-fuzz/, never to the tracked corpora. A crash fails.
+FUZZ_SECONDS ?= 60
+FUZZ_WORK := build-fuzz/work
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIVRA_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target open_fuzzer settings_fuzzer
+	@failed=; for f in open:tests/savegame/corpus settings:tests/settings/corpus; do \
+	  name=$${f%%:*}; work=$(FUZZ_WORK)/$$name; \
+	  rm -rf $$work && mkdir -p $$work/corpus $$work/crashes && cp $${f#*:}/* $$work/corpus/; \
+	  echo "fuzz: $${name}_fuzzer for $(FUZZ_SECONDS) s"; \
+	  if ! ./build-fuzz/fuzz/$${name}_fuzzer -max_total_time=$(FUZZ_SECONDS) \
+	      -artifact_prefix=$$work/crashes/ $$work/corpus > $$work/log 2>&1; then \
+	    grep -E '_fuzzer: |^SUMMARY' $$work/log; failed="$$failed $$name"; \
+	  fi; \
+	  grep -E '^#[0-9]+[[:space:]]+DONE|^Done|_fuzzer: [0-9]+ inputs' $$work/log || true; \
+	  echo "  work corpus: $$(ls $$work/corpus | wc -l) files; crashes: $$(ls $$work/crashes | wc -l)"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz: crash in:$$failed (inputs in $(FUZZ_WORK)/*/crashes/)"; exit 1; fi
+
 # The program alone is built, then installed with its desktop files under PREFIX (DESTDIR, if
 # set, stages it elsewhere). The MIME and desktop databases there are refreshed so that saved
 # games open with Pivra; a staged install leaves that to whoever installs the stage.
@@ -53,4 +73,4 @@ format:
 	find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-bench
+	rm -rf build build-sanitize build-bench build-fuzz

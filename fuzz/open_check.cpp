@@ -1,0 +1,56 @@
+#include "fuzz/open_check.h"
+
+#include "game/auto_player.h"
+#include "savegame/open_game.h"
+#include "savegame/save_game_record.h"
+#include "tests/game/consistency.h"
+#include "tests/game/recording_table.h"
+
+namespace {
+
+bool Consistent(RecordingTable& table, const std::string& when, OpenOutcome& outcome) {
+  const ::testing::AssertionResult result = GameIsConsistent(table);
+  if (!result) outcome.broken = when + ": " + result.message();
+  return static_cast<bool>(result);
+}
+
+}  // namespace
+
+OpenOutcome CheckOpen(std::string_view bytes) {
+  OpenOutcome outcome;
+  GameFixture fixture;  // resets the game state, installs the fake clock and the seed
+  g_soundOn = 0;
+  g_moveStep = 1.0;
+
+  SaveGameRecord record;
+  if (!DecodeSaveGame(bytes, record)) return outcome;
+  outcome.accepted = true;
+  fixture.table.BuildTableScene();
+  g_gameMode = 2;
+  RestoreGame(fixture.game, record);
+  if (!Consistent(fixture.table, "after opening", outcome)) return outcome;
+  if (g_playerTurn != 1) {
+    outcome.broken = "after opening: not the player's move";
+    return outcome;
+  }
+
+  while (g_playerTurn == 1) {
+    if (outcome.actions == OPEN_CHECK_MAX_ACTIONS) {
+      outcome.broken = "the game did not end in " + std::to_string(outcome.actions) + " actions";
+      return outcome;
+    }
+    AutoPlayerActs(fixture.game);
+    ++outcome.actions;
+    // What the table and the clock recorded is not checked; keep memory flat.
+    fixture.table.ClearEvents();
+    fixture.clock.sleeps.clear();
+    if (!Consistent(fixture.table, "after action " + std::to_string(outcome.actions), outcome))
+      return outcome;
+  }
+  // Play stops on the player's move only when the game is over.
+  if (g_playerScore < WINNING_SCORE && g_puterScore < WINNING_SCORE) {
+    outcome.broken = "play stopped after action " + std::to_string(outcome.actions) +
+                     " with no side at the winning score";
+  }
+  return outcome;
+}

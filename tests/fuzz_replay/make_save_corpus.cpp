@@ -1,0 +1,204 @@
+// Writes the save corpora from seeded games: real saves at the moments that matter into the
+// first folder, and into the second one bad file per rule by which Open refuses a file, each a
+// real save with one thing changed. Run by hand when the save format changes.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/auto_player.h"
+#include "savegame/save_game_record.h"
+#include "tests/game/recording_table.h"
+
+namespace {
+
+constexpr std::size_t kHands = 336, kPile = 378, kPuterScore = 407, kPlayerScore = 408;
+constexpr std::size_t kPuterDownsNext = 409, kPassCount = 410, kSpinnerState = 411;
+constexpr std::size_t kPileNext = 416;
+constexpr int kPerMoment = 4;
+
+int Laid() {
+  return ArmLength(1) + ArmLength(2) + ArmLength(3) + ArmLength(4);
+}
+
+struct Moment {
+  const char* name;
+  std::function<bool()> holds;
+};
+
+const Moment kMoments[] = {
+    {"before-down", [] { return Laid() == 0; }},
+    {"after-down", [] { return Laid() == 1 && g_spinnerState == 0; }},
+    {"spinner-2", [] { return g_spinnerState == 2; }},
+    {"spinner-3-sides-empty",
+     [] { return g_spinnerState == 3 && ArmLength(2) + ArmLength(4) == 0; }},
+    {"spinner-3-sides-laid", [] { return g_spinnerState == 3 && ArmLength(2) + ArmLength(4) > 0; }},
+    {"late-in-hand", [] { return Laid() >= 14; }},
+    {"pile-drawn", [] { return g_bonePileNext == BONE_PILE_ENTRIES; }},
+    {"one-pass", [] { return g_passCount == 1; }},
+    {"near-the-end", [] { return std::max(g_playerScore, g_puterScore) >= 200; }},
+};
+
+bool Opens(const std::string& bytes) {
+  SaveGameRecord record;
+  return DecodeSaveGame(bytes, record);
+}
+
+bool Write(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+// Plays seeded games to their end and keeps, per moment, the first save of each game that
+// reaches it, up to kPerMoment games.
+std::map<std::string, std::string> RealSaves(GameFixture& f) {
+  std::map<std::string, std::string> saves;
+  std::map<std::string, int> taken;
+  for (unsigned s = 1; s <= 80; ++s) {
+    ResetGameState();
+    GameFixture::seed = s;
+    f.game.OnNewGame();
+    std::map<std::string, bool> inThisGame;
+    for (int actions = 0; g_playerTurn == 1 && actions < 5000; ++actions) {
+      for (const Moment& m : kMoments) {
+        if (inThisGame[m.name] || taken[m.name] >= kPerMoment || !m.holds()) continue;
+        inThisGame[m.name] = true;
+        ++taken[m.name];
+        saves[std::string(m.name) + "-seed" + std::to_string(s) + ".dom"] = EncodeSaveGame();
+      }
+      AutoPlayerActs(f.game);
+      f.table.ClearEvents();
+    }
+  }
+  return saves;
+}
+
+// A game laid out by hand: the down is domino 2, the player holds 21, Puter `puterHeld`.
+std::string Arranged(int puterHeld, int pileLeft) {
+  ResetGameState();
+  for (int i = 1; i < BONE_PILE_ENTRIES; ++i) g_bonePile[i] = i;
+  g_bonePileNext = BONE_PILE_ENTRIES - pileLeft;
+  Arm(1)[0] = {2, 0, 1, {}, 0};
+  int next = 1;
+  auto take = [&] {
+    if (next == 2) ++next;
+    return next++;
+  };
+  for (int k = 0; k < HAND_SLOTS; ++k) g_playerHand[k] = take();
+  for (int k = 0; k < puterHeld; ++k) g_puterHand[k] = take();
+  return EncodeSaveGame();
+}
+
+std::string With(std::string bytes, std::size_t offset, int value) {
+  bytes[offset] = static_cast<char>(value);
+  return bytes;
+}
+
+int HeldByPlayer(const std::string& bytes) {
+  int k = 0;
+  while (k < HAND_SLOTS && bytes[kHands + 2 * k + 1] != 0) ++k;
+  return k;
+}
+
+// Moves every field of record `from` of arm 1 to record `to`.
+std::string MoveArmRecord(std::string bytes, int from, int to) {
+  for (int f = 0; f < 3; ++f) {
+    std::swap(bytes[ArmFieldOffset(from, 1, f)], bytes[ArmFieldOffset(to, 1, f)]);
+  }
+  return bytes;
+}
+
+int ArmOneLength(const std::string& bytes) {
+  int n = 0;
+  while (n < ARM_RECORDS && bytes[ArmFieldOffset(n, 1, 0)] != 0) ++n;
+  return n;
+}
+
+// A domino of the player's swapped with the far record of arm 1, which it does not fit.
+std::string BrokenLine(std::string bytes) {
+  const int last = ArmOneLength(bytes) - 1;
+  if (last < 1) return {};
+  const int open = bytes[ArmFieldOffset(last - 1, 1, 2)];
+  for (int k = 0; k < HeldByPlayer(bytes); ++k) {
+    const int d = bytes[kHands + 2 * k + 1];
+    if (g_pipLow[d] == open || g_pipHigh[d] == open) continue;
+    std::swap(bytes[kHands + 2 * k + 1], bytes[ArmFieldOffset(last, 1, 0)]);
+    return bytes;
+  }
+  return {};
+}
+
+std::string First(const std::map<std::string, std::string>& saves, const std::string& prefix) {
+  for (const auto& [name, bytes] : saves) {
+    if (name.starts_with(prefix)) return bytes;
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s GOOD_FOLDER BAD_FOLDER\n", argv[0]);
+    return 2;
+  }
+  GameFixture f;
+  g_soundOn = 0;
+  g_moveStep = 1.0;
+  const std::map<std::string, std::string> good = RealSaves(f);
+  const std::string down = First(good, "before-down"), plain = First(good, "after-down");
+  const std::string spinner = First(good, "spinner-2"), sides = First(good, "spinner-3-sides-l");
+  const std::string late = First(good, "late-in-hand");
+  std::string duplicate = late, gapInHand = late;
+  const int held = HeldByPlayer(late);
+  duplicate[kHands + 2 * held + 1] = late[kHands + 1];
+  std::swap(gapInHand[kHands + 1], gapInHand[kHands + 2 * held + 1]);
+  std::string badShuffle = With(late, kPile + 1, late[kPile + 2]);
+
+  const std::map<std::string, std::string> bad = {
+      {"empty.dom", ""},
+      {"short.dom", late.substr(0, SAVE_GAME_BYTES - 1)},
+      {"long.dom", late + '\0'},
+      {"domino-out-of-range.dom", With(late, kHands + 1, DOMINO_COUNT + 1)},
+      {"pip-out-of-range.dom", With(late, ArmFieldOffset(0, 1, 1), 7)},
+      {"pile-not-a-shuffle.dom", badShuffle},
+      {"next-draw-before-the-deal.dom", With(late, kPileNext, FIRST_PILE_DRAW - 1)},
+      {"next-draw-past-the-pile.dom", With(late, kPileNext, BONE_PILE_ENTRIES + 1)},
+      {"domino-in-two-places.dom", duplicate},
+      {"gap-in-a-hand.dom", gapInHand},
+      {"gap-in-an-arm.dom", MoveArmRecord(late, ArmOneLength(late) - 1, ArmOneLength(late))},
+      {"line-does-not-connect.dom", BrokenLine(late)},
+      {"pass-count-2.dom", With(late, kPassCount, 2)},
+      {"pass-count-negative.dom", With(late, kPassCount, -1)},
+      {"downs-next-neither-side.dom", With(late, kPuterDownsNext, 2)},
+      {"score-not-fives.dom", With(late, kPlayerScore, 7)},
+      {"finished-puter-250.dom", With(late, kPuterScore, 250)},
+      {"finished-player-255.dom", With(late, kPlayerScore, 255)},
+      {"empty-line-spinner-1.dom", With(down, kSpinnerState, 1)},
+      {"empty-line-spinner-2.dom", With(down, kSpinnerState, 2)},
+      {"empty-line-side-arms-open.dom", With(down, kSpinnerState, 3)},
+      {"spinner-without-a-double.dom", With(plain, kSpinnerState, 2)},
+      {"double-without-spinner.dom", With(spinner, kSpinnerState, 0)},
+      {"side-arms-laid-before-open.dom", With(sides, kSpinnerState, 2)},
+      {"spinner-state-4.dom", With(spinner, kSpinnerState, 4)},
+      {"hand-of-21-with-pile-left.dom", Arranged(1, 5)},
+      {"puter-gone-out.dom", Arranged(0, 6)},
+  };
+
+  int failures = 0;
+  for (const auto& [name, bytes] : good) {
+    if (!Opens(bytes)) std::fprintf(stderr, "real save %s does not open\n", name.c_str());
+    failures += !Opens(bytes) || !Write(std::string(argv[1]) + "/" + name, bytes);
+  }
+  for (const auto& [name, bytes] : bad) {
+    if (Opens(bytes)) std::fprintf(stderr, "bad file %s opens\n", name.c_str());
+    failures += Opens(bytes) || !Write(std::string(argv[2]) + "/" + name, bytes);
+  }
+  if (!Opens(Arranged(6, 0))) ++failures;  // the arranged game itself is good
+  std::printf("%zu real saves, %zu bad files, %d failures\n", good.size(), bad.size(), failures);
+  return failures == 0 ? 0 : 1;
+}
