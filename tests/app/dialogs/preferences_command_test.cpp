@@ -36,7 +36,8 @@ class PreferencesCommandTest : public DialogTest {
     ReadBackgroundAndSound(profile::SettingsPath());
     if (g_dominoSet < 1 || g_dominoSet > 6) g_dominoSet = 1;
     table.BuildTableScene(g_dominoSet, g_backgroundChoice);
-    for (int domino : {3, 17, 28}) table.PlaceDomino(domino, 0, 2, C3dTriple(1.0 * domino, 0.0, 19.0), 1, false);
+    for (int domino : {3, 17, 28})
+      table.PlaceDomino(domino, 0, 2, C3dTriple(1.0 * domino, 0.0, 19.0), 1, false);
     sceneBefore = table.GetScene();
     for (int i = 1; i <= CDominoTable::DOMINO_COUNT; ++i) shapesBefore[i] = table.GetShape(i);
   }
@@ -62,14 +63,21 @@ class PreferencesCommandTest : public DialogTest {
     QTest::keyClicks(box->Edit(), QString::fromLatin1(text));
   }
 
-  rm::D3DCOLOR BodyColor() const { return table.GetShape(CDominoTable::BODY_PROTOTYPE)->meshBuilder->GetColor(); }
-  rm::D3DCOLOR PipColor() const { return table.GetShape(CDominoTable::PIP_PROTOTYPE)->meshBuilder->GetColor(); }
-  rm::D3DCOLOR BarColor() const { return table.GetShape(CDominoTable::BAR_PROTOTYPE)->meshBuilder->GetColor(); }
+  rm::D3DCOLOR BodyColor() const {
+    return table.GetShape(CDominoTable::BODY_PROTOTYPE)->meshBuilder->GetColor();
+  }
+  rm::D3DCOLOR PipColor() const {
+    return table.GetShape(CDominoTable::PIP_PROTOTYPE)->meshBuilder->GetColor();
+  }
+  rm::D3DCOLOR BarColor() const {
+    return table.GetShape(CDominoTable::BAR_PROTOTYPE)->meshBuilder->GetColor();
+  }
   rm::D3DCOLOR Background() const { return table.GetScene()->backgroundColor; }
   // The table is the one dealt before: same scene, same dominoes, still in it.
   void ExpectSameDeal() const {
     EXPECT_EQ(table.GetScene(), sceneBefore);
-    for (int i = 1; i <= CDominoTable::DOMINO_COUNT; ++i) EXPECT_EQ(table.GetShape(i), shapesBefore[i]);
+    for (int i = 1; i <= CDominoTable::DOMINO_COUNT; ++i)
+      EXPECT_EQ(table.GetShape(i), shapesBefore[i]);
     EXPECT_TRUE(table.GetShape(17)->HasAncestor(sceneBefore));
   }
   // The file after the command is the file before with exactly these keys changed, and every
@@ -88,7 +96,8 @@ class PreferencesCommandTest : public DialogTest {
         return false;
       }();
       if (!changedKey) {
-        EXPECT_NE(std::find(after.lines.begin(), after.lines.end(), line), after.lines.end()) << line;
+        EXPECT_NE(std::find(after.lines.begin(), after.lines.end(), line), after.lines.end())
+            << line;
       }
     }
   }
@@ -117,7 +126,8 @@ TEST_F(PreferencesCommandTest, OkWithNothingChangedWritesOnlySound) {
   const rm::D3DCOLOR body = BodyColor();
   Run(Ok);
   ExpectWritten(before, {});
-  EXPECT_EQ(SettingsText(), std::string(KEPT) + "[pivra]\nspeed=4.\ndomset=2\nbkcolor=3\nsound=1\n");
+  EXPECT_EQ(SettingsText(),
+            std::string(KEPT) + "[pivra]\nspeed=4.\ndomset=2\nbkcolor=3\nsound=1\n");
   EXPECT_EQ(renders, 0);
   EXPECT_EQ(BodyColor(), body);
 }
@@ -131,11 +141,9 @@ TEST_F(PreferencesCommandTest, SpeedAloneIsStoredWithoutARedraw) {
   };
   const Case cases[] = {
       {"7.5", nullptr, "7.", 0.7},  // opens as 7
-      {"5.0", "15", "15.", 1.0},
-      {"5.0", "7.5", "7.5", 0.75},
-      {"5.0", "0", "0.", 0.1},
-      {"5.0", "10", "10.", 1.0},
-      {"5.0", "nan", "nan", 0.1},  // names no speed: the slowest step, never a NaN step
+      {"5.0", "15", "15.", 1.0},   {"5.0", "7.5", "7.5", 0.75}, {"5.0", "0", "0.", 0.1},
+      {"5.0", "10", "10.", 1.0},   {"5.0", "nan", "nan", 0.1},  // names no speed: the slowest step,
+                                                                // never a NaN step
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
@@ -171,7 +179,8 @@ TEST_F(PreferencesCommandTest, NewSetRecoloursThePrototypesOfTheDealtTable) {
   EXPECT_EQ(BodyColor(), Packed(DominoSetColor(4).body));
   EXPECT_EQ(PipColor(), Packed(DominoSetColor(4).pips));
   EXPECT_EQ(BarColor(), Packed(DominoSetColor(4).pips));
-  EXPECT_EQ(table.GetShape(17)->GetVisual()->AsMeshBuilder()->GetColor(), Packed(DominoSetColor(4).body));
+  EXPECT_EQ(table.GetShape(17)->GetVisual()->AsMeshBuilder()->GetColor(),
+            Packed(DominoSetColor(4).body));
   EXPECT_EQ(Background(), background);
   EXPECT_EQ(renders, 1);
   ExpectSameDeal();
@@ -206,7 +215,8 @@ TEST_F(PreferencesCommandTest, SoundOffIsStoredByOk) {
 }
 
 TEST_F(PreferencesCommandTest, CancelStoresAndChangesNothing) {
-  const std::string settings = std::string(KEPT) + "[pivra]\nbkcolor=3\ndomset=2\nspeed=6.\nsound=1\n";
+  const std::string settings =
+      std::string(KEPT) + "[pivra]\nbkcolor=3\ndomset=2\nspeed=6.\nsound=1\n";
   StartUp(settings);
   const rm::D3DCOLOR body = BodyColor(), background = Background();
   Run([](CPrefsDialog& d) {
@@ -234,7 +244,7 @@ TEST(SpeedText, WritesThreeSignificantDigitsWithAPointWhateverTheLocale) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{7.0, "7."},          {15.0, "15."},  {7.5, "7.5"},   {0.0, "0."},
+  } cases[] = {{7.0, "7."},          {15.0, "15."}, {7.5, "7.5"},   {0.0, "0."},
                {7 * 0.1 * 10, "7."}, {10.0, "10."}, {2.25, "2.25"}, {0.125, "0.125"},
                {1234.0, "1.23e+03"}, {-3.0, "-3."}};
   for (const auto& c : cases) EXPECT_EQ(SpeedText(c.value), c.text) << c.value;
