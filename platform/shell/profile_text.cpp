@@ -163,7 +163,10 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
   std::size_t insertAt = anchor.start + anchor.length + anchor.ending;
   out.append(text.substr(0, insertAt));
   if (anchor.ending == 0) out.append(ending);
-  out.append(keyLine).append(ending);
+  // The new line ends as the line it follows: a lone CR there is never followed by an LF, so
+  // the new line's own cannot run into the next line's start and turn into a CRLF.
+  out.append(keyLine).append(
+      anchor.ending != 0 ? text.substr(anchor.start + anchor.length, anchor.ending) : ending);
   out.append(text.substr(insertAt));
   return out;
 }

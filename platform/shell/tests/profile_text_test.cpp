@@ -132,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"AddsAfterASectionLineEndedByALoneCr", "[pivra\r", "speed", "7",
                 "[pivra\rspeed=7\r"},
         SetCase{"KeepsAnEmptyValueEndedByLoneCrs", "[pivra]\nspeed=\r\r", "sound", "0",
-                "[pivra]\nspeed=\rsound=0\n\r"},
+                "[pivra]\nspeed=\rsound=0\r\r"},
+        // The new line after a CRLF ends in CRLF, though the text's first line ends in a lone
+        // CR: a lone CR before the blank LF line would merge with it into one CRLF.
+        SetCase{"KeepsABlankLineAfterTheNewKey", "[pivra]\rsound=0\r\n\nx\n", "speed", "5.0",
+                "[pivra]\rsound=0\r\nspeed=5.0\r\n\nx\n"},
         SetCase{"ReplacesBetweenLoneCrs", "[pivra]\rsound=1\rspeed=5\r", "sound", "0",
                 "[pivra]\rsound=0\rspeed=5\r"},
         SetCase{"AddsTheSectionAfterALoneCrEnding", "[x]\ry=1\r", "sound", "0",
