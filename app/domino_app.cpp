@@ -19,7 +19,7 @@ constexpr int kIdleIntervalMs = 16;
 CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
   QApplication::setApplicationName(QStringLiteral("Pivra"));
   // Docks and task switchers find the installed desktop entry and icon by this name.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pivra.Pivra"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(PIVRA_APP_ID));
   // The game keeps one settings file of its own. Qt's dialogs would also keep their history
   // in a file of Qt's (QtProject.conf); a folder that cannot exist keeps them from writing it.
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
