@@ -19,7 +19,11 @@ void RenderTable(benchmark::State& state) {
     benchmark::DoNotOptimize(stage.pixels.data());
   }
 }
-BENCHMARK(RenderTable)->Args({640, 480})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderTable)
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 void PickTable(benchmark::State& state) {
   rm_testing::Stage stage(1920, 1080);

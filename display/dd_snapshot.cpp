@@ -6,7 +6,9 @@
 
 namespace {
 
-QRgb ColorOf(const dd::PALETTEENTRY& entry) { return qRgb(entry.red, entry.green, entry.blue); }
+QRgb ColorOf(const dd::PALETTEENTRY& entry) {
+  return qRgb(entry.red, entry.green, entry.blue);
+}
 
 // The right shift that brings a channel's top five bits (all of them, if it has five or fewer)
 // into bits 0-4.
@@ -123,8 +125,10 @@ QImage CDirectDraw::CopyBackBufferToDib(std::uint8_t** bits) {
         std::memcpy(image.scanLine(row), source + static_cast<std::ptrdiff_t>(row) * desc.lPitch,
                     rowBytes);
       // The renderer leaves the top byte of XRGB at 0; a QImage of RGB32 wants it full.
-      if (bitCount == 32) image = std::move(image).convertToFormat(QImage::Format_ARGB32)
-                                  .convertToFormat(QImage::Format_RGB32);
+      if (bitCount == 32)
+        image = std::move(image)
+                    .convertToFormat(QImage::Format_ARGB32)
+                    .convertToFormat(QImage::Format_RGB32);
     }
     surface.Unlock(desc.lpSurface);
   }

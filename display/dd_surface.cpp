@@ -6,7 +6,9 @@ IMPLEMENT_DYNAMIC(CDDClipper, CDDObject)
 IMPLEMENT_DYNAMIC(CDDPalette, CDDObject)
 IMPLEMENT_DYNAMIC(CDDSurface, CDDObject)
 
-CDDClipper::~CDDClipper() { clipper = nullptr; }
+CDDClipper::~CDDClipper() {
+  clipper = nullptr;
+}
 
 bool CDDClipper::Create(CDirectDraw& draw, QWidget* window) {
   if (!draw.draw) return Store(E_POINTER);
@@ -14,7 +16,9 @@ bool CDDClipper::Create(CDirectDraw& draw, QWidget* window) {
   return Store(clipper->SetHWnd(0, window));
 }
 
-CDDPalette::~CDDPalette() { palette = nullptr; }
+CDDPalette::~CDDPalette() {
+  palette = nullptr;
+}
 
 bool CDDPalette::Create(CDirectDraw& draw, dd::DWORD caps, const dd::PALETTEENTRY* entries) {
   palette = nullptr;
@@ -22,9 +26,13 @@ bool CDDPalette::Create(CDirectDraw& draw, dd::DWORD caps, const dd::PALETTEENTR
   return Store(draw.draw->CreatePalette(caps, entries, palette.Out(), nullptr));
 }
 
-CDDSurface::CDDSurface() { description.dwSize = dd::DDSURFACEDESC_SIZE; }
+CDDSurface::CDDSurface() {
+  description.dwSize = dd::DDSURFACEDESC_SIZE;
+}
 
-CDDSurface::~CDDSurface() { surface = nullptr; }
+CDDSurface::~CDDSurface() {
+  surface = nullptr;
+}
 
 bool CDDSurface::Create(CDirectDraw& draw, const dd::DDSURFACEDESC& desc) {
   surface = nullptr;

@@ -40,7 +40,9 @@ dd::DWORD DeepestZDepth(dd::DWORD depths) {
 
 }  // namespace
 
-CDirect3D::~CDirect3D() { ReleaseAll(); }
+CDirect3D::~CDirect3D() {
+  ReleaseAll();
+}
 
 void CDirect3D::ReleaseAll() {
   zBuffer.reset();

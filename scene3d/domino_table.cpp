@@ -35,7 +35,9 @@ CDominoTable::~CDominoTable() {
   DeleteDominoes();
 }
 
-C3dDirLight* CDominoTable::TableLight() { return tableLight.get(); }
+C3dDirLight* CDominoTable::TableLight() {
+  return tableLight.get();
+}
 
 C3dShape* CDominoTable::GetShape(int index) const {
   if (index < 0 || index >= SHAPE_TABLE_SIZE) return nullptr;

@@ -68,7 +68,7 @@ bool C3dEngine::CreateViewport(rm::Device* device, C3dFrame* camera, std::uint32
                                std::uint32_t y, std::uint32_t width, std::uint32_t height,
                                rm::Viewport** out) {
   if (!rm) return Refuse(out);
-  lastResult = rm->CreateViewport(device, camera ? camera->frame.Get() : nullptr, x, y, width,
-                                  height, out);
+  lastResult =
+      rm->CreateViewport(device, camera ? camera->frame.Get() : nullptr, x, y, width, height, out);
   return SUCCEEDED(lastResult);
 }

@@ -7,13 +7,21 @@
 IMPLEMENT_DYNAMIC(C3dFrame, C3dVisual)
 
 namespace {
-float F(double value) { return static_cast<float>(value); }
-rm::Frame* EngineFrame(C3dFrame* wrapper) { return wrapper ? wrapper->frame.Get() : nullptr; }
+float F(double value) {
+  return static_cast<float>(value);
+}
+rm::Frame* EngineFrame(C3dFrame* wrapper) {
+  return wrapper ? wrapper->frame.Get() : nullptr;
+}
 }  // namespace
 
-C3dFrame::C3dFrame() { name = "3D Frame"; }
+C3dFrame::C3dFrame() {
+  name = "3D Frame";
+}
 
-C3dFrame::~C3dFrame() { ReleaseFrame(); }
+C3dFrame::~C3dFrame() {
+  ReleaseFrame();
+}
 
 void C3dFrame::ReleaseFrame() {
   // A frame still held in a scene outlives its wrapper; the pick must not find the wrapper.
@@ -119,7 +127,8 @@ void C3dFrame::RemoveAllChildren() {
 
 void C3dFrame::AddTransform(const C3dMatrix& matrix, int combine) {
   if (!HasFrame()) return;
-  lastResult = frame->AddTransform(static_cast<rm::D3DRMCOMBINETYPE>(combine), matrix.ToD3DMatrix());
+  lastResult =
+      frame->AddTransform(static_cast<rm::D3DRMCOMBINETYPE>(combine), matrix.ToD3DMatrix());
 }
 
 bool C3dFrame::HasAncestor(C3dFrame* other) {

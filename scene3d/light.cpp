@@ -12,8 +12,8 @@ IMPLEMENT_DYNAMIC(C3dSpotLight, C3dLight)
 bool C3dLight::Create(int type, double red, double green, double blue) {
   if (!C3dFrame::Create(nullptr)) return false;
   C3dEngine& engine = C3dEngine::Get();
-  bool created = engine.CreateLightRGB(static_cast<rm::D3DRMLIGHTTYPE>(type), red, green, blue,
-                                       light.Out());
+  bool created =
+      engine.CreateLightRGB(static_cast<rm::D3DRMLIGHTTYPE>(type), red, green, blue, light.Out());
   lastResult = engine.lastResult;
   if (!created) return false;
   lastResult = frame->AddLight(light.Get());

@@ -33,7 +33,9 @@ C3dMatrix operator*(const C3dMatrix& a, const C3dMatrix& b) {
   return r;
 }
 
-C3dMatrix& C3dMatrix::operator*=(const C3dMatrix& b) { return *this = *this * b; }
+C3dMatrix& C3dMatrix::operator*=(const C3dMatrix& b) {
+  return *this = *this * b;
+}
 
 void C3dMatrix::Rotate(double ax, double ay, double az) {
   double a = ax * kRadiansPerDegree, b = ay * kRadiansPerDegree, c = az * kRadiansPerDegree;

@@ -2,7 +2,9 @@
 
 IMPLEMENT_DYNAMIC(COwningList, CObject)
 
-COwningList::~COwningList() { Clear(); }
+COwningList::~COwningList() {
+  Clear();
+}
 
 void COwningList::AddTail(CObject* element) {
   if (element) elements.push_back(element);

@@ -18,7 +18,9 @@ bool C3dScene::Create() {
   return true;
 }
 
-bool C3dScene::AddLight(C3dLight* light) { return AddChild(light); }
+bool C3dScene::AddLight(C3dLight* light) {
+  return AddChild(light);
+}
 
 void C3dScene::Move(double delta) {
   if (frame) lastResult = frame->Move(static_cast<float>(delta));

@@ -41,8 +41,8 @@ class C3dShape : public C3dFrame {
   bool BuildSphere(double radius, int bands);
   // A smooth wall around the z axis from zStart in whole steps of zStep toward zEnd, with flat
   // caps as asked; at least 8 sides. False when not one whole step fits.
-  bool BuildSolidOfRevolution(double zStart, double zEnd, double zStep, bool capStart,
-                              bool capEnd, RadiusFunction radiusFunction, void* data, int sides);
+  bool BuildSolidOfRevolution(double zStart, double zEnd, double zStep, bool capStart, bool capEnd,
+                              RadiusFunction radiusFunction, void* data, int sides);
   // A tube ("Tube") or cone ("Cone") from point 1 to point 2, radius changing linearly; the
   // frame stands on point 1 with its z axis toward point 2. False, the shape untouched, when
   // both radii are 0 or the points coincide.

@@ -71,7 +71,8 @@ QImage RenderSet(int set) {
         }
       }
       const int n = SUPERSAMPLE * SUPERSAMPLE;
-      picture.setPixel(x, y, qRgb((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n));
+      picture.setPixel(x, y,
+                       qRgb((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n));
     }
   }
   return picture;
@@ -91,9 +92,9 @@ std::vector<Rgb> MedianCut(const std::map<Rgb, int>& histogram) {
   auto widest = [](const Box& box, int* channel) {
     int best = -1;
     for (int c = 0; c < 3; ++c) {
-      const auto [lo, hi] = std::minmax_element(box.begin(), box.end(), [c](const Entry& a, const Entry& b) {
-        return a.color[c] < b.color[c];
-      });
+      const auto [lo, hi] = std::minmax_element(
+          box.begin(), box.end(),
+          [c](const Entry& a, const Entry& b) { return a.color[c] < b.color[c]; });
       if (hi->color[c] - lo->color[c] > best) {
         best = hi->color[c] - lo->color[c];
         *channel = c;
@@ -110,8 +111,9 @@ std::vector<Rgb> MedianCut(const std::map<Rgb, int>& histogram) {
     }
     if (pick < 0) break;
     Box& box = boxes[pick];
-    std::sort(box.begin(), box.end(),
-              [channel](const Entry& a, const Entry& b) { return a.color[channel] < b.color[channel]; });
+    std::sort(box.begin(), box.end(), [channel](const Entry& a, const Entry& b) {
+      return a.color[channel] < b.color[channel];
+    });
     long total = 0;
     for (const Entry& e : box) total += e.count;
     long seen = 0;
@@ -161,7 +163,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (int y = 0; y < HEIGHT; ++y) {
-      for (int x = 0; x < WIDTH; ++x) strip.setPixel(x, HEIGHT * (set - 1) + y, picture.pixel(x, y));
+      for (int x = 0; x < WIDTH; ++x)
+        strip.setPixel(x, HEIGHT * (set - 1) + y, picture.pixel(x, y));
     }
   }
 

@@ -59,8 +59,7 @@ HRESULT DirectDraw::CreateSurface(const DDSURFACEDESC* asked, Surface** out, voi
     return S_OK;
   }
   if (kind == DDSCAPS_OFFSCREENPLAIN) {
-    if (caps & ~(DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE | MEMORY_CAPS))
-      return DDERR_INVALIDCAPS;
+    if (caps & ~(DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE | MEMORY_CAPS)) return DDERR_INVALIDCAPS;
     return CreateMemorySurface(*asked, desc, out);
   }
   if (kind == DDSCAPS_ZBUFFER) {

@@ -35,7 +35,8 @@ class DirectDraw final : public Object {
 
  private:
   friend HRESULT DirectDrawCreate(const GUID* driverId, DirectDraw** out, void* outer);
-  explicit DirectDraw(Driver* driver) : Object(Kind::DirectDraw, driver), mode(driver->GetDisplayMode()) {}
+  explicit DirectDraw(Driver* driver)
+      : Object(Kind::DirectDraw, driver), mode(driver->GetDisplayMode()) {}
   ~DirectDraw() override = default;
 
   HRESULT CreateMemorySurface(const DDSURFACEDESC& asked, DDSURFACEDESC desc, Surface** out);

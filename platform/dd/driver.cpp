@@ -23,9 +23,8 @@ D3DDEVICEDESC NoHardware() {
 
 // The fixed colours of the usual palette display, low ten then high ten.
 constexpr PALETTEENTRY LOW_STATIC[STATIC_COLORS] = {
-    {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},
-    {0, 0, 128, 0},     {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0},
-    {192, 220, 192, 0}, {166, 202, 240, 0}};
+    {0, 0, 0, 0},     {128, 0, 0, 0},   {0, 128, 0, 0},     {128, 128, 0, 0},   {0, 0, 128, 0},
+    {128, 0, 128, 0}, {0, 128, 128, 0}, {192, 192, 192, 0}, {192, 220, 192, 0}, {166, 202, 240, 0}};
 constexpr PALETTEENTRY HIGH_STATIC[STATIC_COLORS] = {
     {255, 251, 240, 0}, {160, 160, 164, 0}, {128, 128, 128, 0}, {255, 0, 0, 0},
     {0, 255, 0, 0},     {255, 255, 0, 0},   {0, 0, 255, 0},     {255, 0, 255, 0},
@@ -68,7 +67,9 @@ void Driver::GetCaps(DDCAPS* driverCaps, DDCAPS* emulationCaps) {
   (void)driverCaps;
 }
 
-DWORD Driver::PlaceSurface(const DDSURFACEDESC&) { return DDSCAPS_SYSTEMMEMORY; }
+DWORD Driver::PlaceSurface(const DDSURFACEDESC&) {
+  return DDSCAPS_SYSTEMMEMORY;
+}
 
 void Driver::GetSystemPalette(PALETTEENTRY (&entries)[256]) {
   // Between the fixed colours: a 6x6x6 colour cube and a grey ramp, so that a palette made
@@ -91,7 +92,9 @@ void Driver::GetSystemPalette(PALETTEENTRY (&entries)[256]) {
 
 void Driver::OnRelease(const Object&, std::uint32_t) {}
 
-Driver& CurrentDriver() { return *current; }
+Driver& CurrentDriver() {
+  return *current;
+}
 
 Driver* SetDriver(Driver* driver) {
   Driver* previous = current;

@@ -6,7 +6,9 @@
 
 namespace dd {
 
-std::uint32_t Object::AddRef() { return ++refCount; }
+std::uint32_t Object::AddRef() {
+  return ++refCount;
+}
 
 std::uint32_t Object::Release() {
   assert(refCount > 0);

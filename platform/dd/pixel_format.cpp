@@ -50,7 +50,9 @@ DWORD DepthBytesPerPixel(DWORD depth) {
   }
 }
 
-DWORD PitchFor(DWORD width, DWORD bytesPerPixel) { return (width * bytesPerPixel + 3) / 4 * 4; }
+DWORD PitchFor(DWORD width, DWORD bytesPerPixel) {
+  return (width * bytesPerPixel + 3) / 4 * 4;
+}
 
 QImage::Format ImageFormatOf(const DDPIXELFORMAT& format) {
   if (format.dwFlags & DDPF_PALETTEINDEXED8) return QImage::Format_Indexed8;

@@ -94,9 +94,9 @@ HRESULT PresentPicture(QWidget* widget, const RECT& screenDest, const QImage& pi
   }
   kept->picture.setDevicePixelRatio(ratio);
   // Repaint the changed part now, in the widget's logical coordinates.
-  widget->repaint(QRectF(shown.x() / ratio, shown.y() / ratio, shown.width() / ratio,
-                         shown.height() / ratio)
-                      .toAlignedRect());
+  widget->repaint(
+      QRectF(shown.x() / ratio, shown.y() / ratio, shown.width() / ratio, shown.height() / ratio)
+          .toAlignedRect());
   return S_OK;
 }
 

@@ -75,8 +75,9 @@ HRESULT Surface::Blt(const RECT* destRect, Surface* source, const RECT* sourceRe
     return DDERR_INVALIDRECT;
   if (IsPrimary()) {
     // The screen has no edges of ours to respect: the clipper's widget bounds what is shown.
-    RECT dest = destRect ? *destRect : RECT{0, 0, static_cast<std::int32_t>(desc.dwWidth),
-                                          static_cast<std::int32_t>(desc.dwHeight)};
+    RECT dest = destRect ? *destRect
+                         : RECT{0, 0, static_cast<std::int32_t>(desc.dwWidth),
+                                static_cast<std::int32_t>(desc.dwHeight)};
     if (!SameSize(dest, from)) return DDERR_NOSTRETCHHW;
     return Present(dest, *source, from);
   }

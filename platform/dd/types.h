@@ -153,14 +153,17 @@ struct DDBLTFX {
 // Enumeration answers: go on, or stop.
 constexpr HRESULT D3DENUMRET_CANCEL = 0;
 constexpr HRESULT D3DENUMRET_OK = 1;
-using LPD3DENUMDEVICESCALLBACK = HRESULT (*)(GUID* guid, const char* description,
-                                             const char* name, D3DDEVICEDESC* hardware,
-                                             D3DDEVICEDESC* emulation, void* context);
+using LPD3DENUMDEVICESCALLBACK = HRESULT (*)(GUID* guid, const char* description, const char* name,
+                                             D3DDEVICEDESC* hardware, D3DDEVICEDESC* emulation,
+                                             void* context);
 
 // The Direct3D side of the DirectDraw object (our own identifier values).
-constexpr GUID IID_IDirect3D = {0x7B3B6D01, 0x1F6A, 0x4C2E, {0x9D, 0x10, 0x50, 0x49, 0x56, 0x52, 0x41, 0x01}};
+constexpr GUID IID_IDirect3D = {
+    0x7B3B6D01, 0x1F6A, 0x4C2E, {0x9D, 0x10, 0x50, 0x49, 0x56, 0x52, 0x41, 0x01}};
 // The two software devices every display has: ramp (mono) and RGB emulation.
-constexpr GUID IID_IDirect3DRampDevice = {0x7B3B6D02, 0x1F6A, 0x4C2E, {0x9D, 0x10, 0x50, 0x49, 0x56, 0x52, 0x41, 0x02}};
-constexpr GUID IID_IDirect3DRGBDevice = {0x7B3B6D03, 0x1F6A, 0x4C2E, {0x9D, 0x10, 0x50, 0x49, 0x56, 0x52, 0x41, 0x03}};
+constexpr GUID IID_IDirect3DRampDevice = {
+    0x7B3B6D02, 0x1F6A, 0x4C2E, {0x9D, 0x10, 0x50, 0x49, 0x56, 0x52, 0x41, 0x02}};
+constexpr GUID IID_IDirect3DRGBDevice = {
+    0x7B3B6D03, 0x1F6A, 0x4C2E, {0x9D, 0x10, 0x50, 0x49, 0x56, 0x52, 0x41, 0x03}};
 
 }  // namespace dd

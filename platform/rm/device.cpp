@@ -59,8 +59,8 @@ Device::Device(const RenderTarget& target, D3DCOLORMODEL colorModel)
 }
 
 bool Device::DrawsIntoTarget() const {
-  return target.bitsPerPixel == 32 && target.redMask == XRGB_RED && target.greenMask == XRGB_GREEN &&
-         target.blueMask == XRGB_BLUE && target.pitch % 4 == 0 &&
+  return target.bitsPerPixel == 32 && target.redMask == XRGB_RED &&
+         target.greenMask == XRGB_GREEN && target.blueMask == XRGB_BLUE && target.pitch % 4 == 0 &&
          reinterpret_cast<std::uintptr_t>(target.bits) % alignof(std::uint32_t) == 0;
 }
 
@@ -77,8 +77,12 @@ HRESULT Device::SetQuality(D3DRMRENDERQUALITY newQuality) {
 
 PixelBuffers Device::GetPixelBuffers() {
   if (DrawsIntoTarget())
-    return {static_cast<std::uint32_t*>(target.bits), target.pitch / 4, depth.data(), target.width,
-            target.width, target.height};
+    return {static_cast<std::uint32_t*>(target.bits),
+            target.pitch / 4,
+            depth.data(),
+            target.width,
+            target.width,
+            target.height};
   return {ownColor.data(), target.width, depth.data(), target.width, target.width, target.height};
 }
 
@@ -101,8 +105,8 @@ HRESULT Device::Update() {
   if (DrawsIntoTarget() || area.left >= area.right) return S_OK;
   if (target.bitsPerPixel == 8) {
     const std::vector<PaletteEntry> palette(target.palette, target.palette + 256);
-    const bool same = paletteSeen.size() == 256 &&
-                      std::memcmp(paletteSeen.data(), palette.data(), 256 * sizeof(PaletteEntry)) == 0;
+    const bool same = paletteSeen.size() == 256 && std::memcmp(paletteSeen.data(), palette.data(),
+                                                               256 * sizeof(PaletteEntry)) == 0;
     if (!same) {
       paletteLookup = BuildPaletteLookup(palette.data());
       paletteSeen = palette;

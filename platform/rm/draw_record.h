@@ -14,9 +14,9 @@ class Visual;
 // One mesh shown by one frame.
 struct DrawRecord {
   const MeshData* mesh;
-  LightColor color;            // the mesh colour, 0..1
-  D3DRMMATRIX4D modelToView;   // mesh coordinates to camera coordinates
-  Frame* frame;                // the frame showing it (for the pick)
+  LightColor color;           // the mesh colour, 0..1
+  D3DRMMATRIX4D modelToView;  // mesh coordinates to camera coordinates
+  Frame* frame;               // the frame showing it (for the pick)
   Visual* visual;
 };
 

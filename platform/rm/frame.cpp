@@ -32,7 +32,9 @@ HRESULT HandOut(const std::vector<Ref<T>>& list, ObjectArray<T>** out) {
 }
 
 // The matrix taking ref's coordinates to world coordinates (identity for world itself).
-D3DRMMATRIX4D ToWorld(const Frame* ref) { return ref ? ref->WorldTransform() : IDENTITY_MATRIX; }
+D3DRMMATRIX4D ToWorld(const Frame* ref) {
+  return ref ? ref->WorldTransform() : IDENTITY_MATRIX;
+}
 
 // The matrix taking world coordinates into ref's.
 bool FromWorld(const Frame* ref, D3DRMMATRIX4D* out) {
@@ -81,7 +83,9 @@ HRESULT Frame::DeleteChild(Frame* child) {
   return RemoveOne(&children, child);
 }
 
-HRESULT Frame::GetChildren(FrameArray** out) { return HandOut(children, out); }
+HRESULT Frame::GetChildren(FrameArray** out) {
+  return HandOut(children, out);
+}
 
 HRESULT Frame::GetParent(Frame** out) {
   if (!out) return E_POINTER;
@@ -249,12 +253,24 @@ void Frame::Turn(const D3DVECTOR& parentAxis, float angle) {
   for (int r = 0; r < 3; ++r) SetRow(&local, r, axes[r]);
 }
 
-HRESULT Frame::AddVisual(Visual* visual) { return AddOnce(&visuals, visual); }
-HRESULT Frame::DeleteVisual(Visual* visual) { return RemoveOne(&visuals, visual); }
-HRESULT Frame::GetVisuals(VisualArray** out) { return HandOut(visuals, out); }
-HRESULT Frame::AddLight(Light* light) { return AddOnce(&lights, light); }
-HRESULT Frame::DeleteLight(Light* light) { return RemoveOne(&lights, light); }
-HRESULT Frame::GetLights(LightArray** out) { return HandOut(lights, out); }
+HRESULT Frame::AddVisual(Visual* visual) {
+  return AddOnce(&visuals, visual);
+}
+HRESULT Frame::DeleteVisual(Visual* visual) {
+  return RemoveOne(&visuals, visual);
+}
+HRESULT Frame::GetVisuals(VisualArray** out) {
+  return HandOut(visuals, out);
+}
+HRESULT Frame::AddLight(Light* light) {
+  return AddOnce(&lights, light);
+}
+HRESULT Frame::DeleteLight(Light* light) {
+  return RemoveOne(&lights, light);
+}
+HRESULT Frame::GetLights(LightArray** out) {
+  return HandOut(lights, out);
+}
 
 HRESULT Frame::SetSceneBackground(D3DCOLOR color) {
   background = color;
@@ -265,6 +281,8 @@ HRESULT Frame::SetSceneBackgroundRGB(D3DVALUE red, D3DVALUE green, D3DVALUE blue
   return SetSceneBackground(D3DRMCreateColorRGB(red, green, blue));
 }
 
-HRESULT Frame::SetSceneBackgroundImage(Texture* image) { return image ? E_NOTIMPL : S_OK; }
+HRESULT Frame::SetSceneBackgroundImage(Texture* image) {
+  return image ? E_NOTIMPL : S_OK;
+}
 
 }  // namespace rm

@@ -4,7 +4,9 @@
 
 namespace rm {
 
-float Length(D3DVECTOR v) { return std::sqrt(Dot(v, v)); }
+float Length(D3DVECTOR v) {
+  return std::sqrt(Dot(v, v));
+}
 
 bool Normalize(D3DVECTOR* v) {
   const float length = Length(*v);
@@ -35,10 +37,12 @@ bool AffineInverse(const D3DRMMATRIX4D& m, D3DRMMATRIX4D* out) {
   const double det = a[0][0] * c00 + a[0][1] * c01 + a[0][2] * c02;
   if (!(std::abs(det) > 1e-30) || !std::isfinite(det)) return false;
   const double k = 1.0 / det;
-  double inv[3][3] = {
-      {c00 * k, (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * k, (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * k},
-      {c01 * k, (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * k, (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * k},
-      {c02 * k, (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * k, (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * k}};
+  double inv[3][3] = {{c00 * k, (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * k,
+                       (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * k},
+                      {c01 * k, (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * k,
+                       (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * k},
+                      {c02 * k, (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * k,
+                       (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * k}};
   D3DRMMATRIX4D r = IDENTITY_MATRIX;
   for (int j = 0; j < 3; ++j) {
     double t = 0;

@@ -6,10 +6,18 @@ namespace rm {
 
 constexpr D3DRMMATRIX4D IDENTITY_MATRIX{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
 
-inline D3DVECTOR operator+(D3DVECTOR a, D3DVECTOR b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline D3DVECTOR operator-(D3DVECTOR a, D3DVECTOR b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline D3DVECTOR operator*(D3DVECTOR a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline float Dot(D3DVECTOR a, D3DVECTOR b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline D3DVECTOR operator+(D3DVECTOR a, D3DVECTOR b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline D3DVECTOR operator-(D3DVECTOR a, D3DVECTOR b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline D3DVECTOR operator*(D3DVECTOR a, float s) {
+  return {a.x * s, a.y * s, a.z * s};
+}
+inline float Dot(D3DVECTOR a, D3DVECTOR b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline D3DVECTOR Cross(D3DVECTOR a, D3DVECTOR b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -18,7 +26,9 @@ float Length(D3DVECTOR v);
 bool Normalize(D3DVECTOR* v);
 
 // Row r of the upper-left 3x3 (a frame's axis) and row 3 (its origin).
-inline D3DVECTOR Row(const D3DRMMATRIX4D& m, int r) { return {m[r][0], m[r][1], m[r][2]}; }
+inline D3DVECTOR Row(const D3DRMMATRIX4D& m, int r) {
+  return {m[r][0], m[r][1], m[r][2]};
+}
 inline void SetRow(D3DRMMATRIX4D* m, int r, D3DVECTOR v) {
   (*m)[r][0] = v.x;
   (*m)[r][1] = v.y;

@@ -21,7 +21,8 @@ struct Walk {
     const D3DRMMATRIX4D toView = Multiply(world, worldToView);
     for (const Ref<Visual>& visual : frame.Visuals())
       if (const MeshBuilder* mesh = visual->AsMeshBuilder())
-        records->push_back({&mesh->GetMeshData(), mesh->GetMeshColor(), toView, &frame, visual.Get()});
+        records->push_back(
+            {&mesh->GetMeshData(), mesh->GetMeshColor(), toView, &frame, visual.Get()});
     for (const Ref<Light>& light : frame.Lights()) {
       const LightColor color = AsSeenBy(colorModel, light->GetLightColor());
       if (light->GetType() == D3DRMLIGHT_AMBIENT) {
@@ -34,7 +35,8 @@ struct Walk {
       if (light->GetType() == D3DRMLIGHT_DIRECTIONAL && Normalize(&direction))
         lights->directional.push_back({direction, color});
     }
-    for (const Ref<Frame>& child : frame.ChildFrames()) Visit(*child, Multiply(child->LocalTransform(), world));
+    for (const Ref<Frame>& child : frame.ChildFrames())
+      Visit(*child, Multiply(child->LocalTransform(), world));
   }
 };
 

@@ -34,17 +34,24 @@ HRESULT Viewport::Create(Device* device, Frame* camera, std::uint32_t x, std::ui
 
 Viewport::Viewport(Device* device, Frame* camera, std::uint32_t x, std::uint32_t y,
                    std::uint32_t width, std::uint32_t height)
-    : device(device), camera(camera), x(x), y(y), width(width), height(height),
+    : device(device),
+      camera(camera),
+      x(x),
+      y(y),
+      width(width),
+      height(height),
       scratch(std::make_unique<RenderScratch>()) {}
 
 Viewport::~Viewport() = default;
 
 PixelRect Viewport::Rectangle() const {
-  return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), static_cast<std::int32_t>(x + width),
-          static_cast<std::int32_t>(y + height)};
+  return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+          static_cast<std::int32_t>(x + width), static_cast<std::int32_t>(y + height)};
 }
 
-bool Viewport::WorldToView(D3DRMMATRIX4D* out) const { return AffineInverse(camera->WorldTransform(), out); }
+bool Viewport::WorldToView(D3DRMMATRIX4D* out) const {
+  return AffineInverse(camera->WorldTransform(), out);
+}
 
 HRESULT Viewport::Clear() {
   const Frame* root = camera.Get();
@@ -69,7 +76,8 @@ HRESULT Viewport::Render(Frame* frame) {
   const PixelRect rect = Rectangle();
   const ClipVolume volume = ClipVolume::For(projection, rect);
   const PixelBuffers buffers = device->GetPixelBuffers();
-  const RasterTarget target{buffers.color, buffers.colorStride, buffers.depth, buffers.depthStride, rect};
+  const RasterTarget target{buffers.color, buffers.colorStride, buffers.depth, buffers.depthStride,
+                            rect};
   const D3DRMRENDERQUALITY quality = device->GetQuality();
   const bool lit = (quality & D3DRMLIGHT_MASK) == D3DRMLIGHT_ON;
   const bool flat = (quality & D3DRMSHADE_MASK) == D3DRMSHADE_FLAT;
@@ -104,7 +112,8 @@ HRESULT Viewport::Pick(std::int32_t px, std::int32_t py, PickedArray** out) {
     LightSet unused;
     CollectScene(*root, worldToView, device->GetColorModel(), &records, &unused);
     const Projection projection = Projection::For(x, y, width, height, field, front, back);
-    const D3DVECTOR ray = projection.RayThrough(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f);
+    const D3DVECTOR ray =
+        projection.RayThrough(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f);
     hits = PickRecords(records, projection, ray, camera->WorldTransform());
   }
   *out = new PickedArray(std::move(hits));

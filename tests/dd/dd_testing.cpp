@@ -47,7 +47,9 @@ dd::PALETTEENTRY SystemColor(int index) {
           static_cast<std::uint8_t>(index * 7), 0x55};  // the flags byte must not survive
 }
 
-dd::GUID DeviceId(std::uint32_t n) { return {0x5E570000u + n, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}}; }
+dd::GUID DeviceId(std::uint32_t n) {
+  return {0x5E570000u + n, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
+}
 
 dd::DeviceReport Device(const dd::GUID& id, dd::DWORD hardwareModel, dd::DWORD emulationModel) {
   dd::DeviceReport report{id, "test device", "test", {}, {}};

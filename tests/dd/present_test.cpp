@@ -68,7 +68,9 @@ class PresentTest : public ::testing::Test {
   Ref<Clipper> clipper;
 };
 
-std::uint32_t Xrgb(DWORD x, DWORD y) { return (x * 6) << 16 | (y * 8) << 8 | ((x + y) & 0xFF); }
+std::uint32_t Xrgb(DWORD x, DWORD y) {
+  return (x * 6) << 16 | (y * 8) << 8 | ((x + y) & 0xFF);
+}
 
 TEST_F(PresentTest, TheWidgetShowsTheBackBuffersPixels) {
   Open({32, false, 800, 600});
@@ -103,7 +105,8 @@ TEST_F(PresentTest, EightBitIndicesAreShownThroughThePrimarysPalette) {
   PALETTEENTRY entries[256] = {};
   entries[12] = {10, 20, 30, 0};
   Ref<Palette> palette;
-  ASSERT_EQ(draw->CreatePalette(DDPCAPS_8BIT | DDPCAPS_INITIALIZE, entries, palette.Out(), nullptr), S_OK);
+  ASSERT_EQ(draw->CreatePalette(DDPCAPS_8BIT | DDPCAPS_INITIALIZE, entries, palette.Out(), nullptr),
+            S_OK);
   ASSERT_EQ(primary->SetPalette(palette.Get()), S_OK);
   clock.Advance(100);
   ASSERT_EQ(PresentAll(), S_OK);

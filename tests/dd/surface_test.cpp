@@ -83,7 +83,8 @@ TEST_P(FormatTest, OffscreenSurfaceHasTheDisplayFormat) {
 INSTANTIATE_TEST_SUITE_P(
     Depths, FormatTest,
     ::testing::Values(
-        FormatCase{"Indices8", {8, false, 640, 480}, DDPF_RGB | DDPF_PALETTEINDEXED8, 8, 0, 0, 0, 8},
+        FormatCase{
+            "Indices8", {8, false, 640, 480}, DDPF_RGB | DDPF_PALETTEINDEXED8, 8, 0, 0, 0, 8},
         FormatCase{"Rgb565", {16, false, 640, 480}, DDPF_RGB, 16, 0xF800, 0x07E0, 0x001F, 12},
         FormatCase{"Rgb555", {16, true, 640, 480}, DDPF_RGB, 16, 0x7C00, 0x03E0, 0x001F, 12},
         FormatCase{"Rgb24", {24, false, 640, 480}, DDPF_RGB, 24, 0xFF0000, 0xFF00, 0xFF, 16},
@@ -112,15 +113,28 @@ TEST_P(RefusedTest, CreateSurfaceFails) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedTest,
     ::testing::Values(
-        RefusedCase{"WrongSizeField", With(Offscreen(4, 4), [](DDSURFACEDESC& d) { d.dwSize = 100; }), DDERR_INVALIDPARAMS},
-        RefusedCase{"NoCapsFlag", With(Offscreen(4, 4), [](DDSURFACEDESC& d) { d.dwFlags = DDSD_WIDTH | DDSD_HEIGHT; }), DDERR_INVALIDPARAMS},
+        RefusedCase{"WrongSizeField",
+                    With(Offscreen(4, 4), [](DDSURFACEDESC& d) { d.dwSize = 100; }),
+                    DDERR_INVALIDPARAMS},
+        RefusedCase{
+            "NoCapsFlag",
+            With(Offscreen(4, 4), [](DDSURFACEDESC& d) { d.dwFlags = DDSD_WIDTH | DDSD_HEIGHT; }),
+            DDERR_INVALIDPARAMS},
         RefusedCase{"NoKindOfSurface", Offscreen(4, 4, DDSCAPS_3DDEVICE), DDERR_INVALIDCAPS},
-        RefusedCase{"TwoKinds", Offscreen(4, 4, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_ZBUFFER), DDERR_INVALIDCAPS},
-        RefusedCase{"BothMemories", Offscreen(4, 4, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY | DDSCAPS_VIDEOMEMORY), DDERR_INVALIDCAPS},
+        RefusedCase{"TwoKinds", Offscreen(4, 4, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_ZBUFFER),
+                    DDERR_INVALIDCAPS},
+        RefusedCase{
+            "BothMemories",
+            Offscreen(4, 4, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY | DDSCAPS_VIDEOMEMORY),
+            DDERR_INVALIDCAPS},
         RefusedCase{"ZeroWidth", Offscreen(0, 4), DDERR_INVALIDPARAMS},
-        RefusedCase{"NoHeightGiven", With(Offscreen(4, 4), [](DDSURFACEDESC& d) { d.dwFlags &= ~DDSD_HEIGHT; }), DDERR_INVALIDPARAMS},
-        RefusedCase{"BeyondTheRenderer", Offscreen(rm::MAX_TARGET_SIDE + 1, 4), DDERR_INVALIDPARAMS},
-        RefusedCase{"PrimaryWithASize", Offscreen(4, 4, DDSCAPS_PRIMARYSURFACE), DDERR_INVALIDPARAMS},
+        RefusedCase{"NoHeightGiven",
+                    With(Offscreen(4, 4), [](DDSURFACEDESC& d) { d.dwFlags &= ~DDSD_HEIGHT; }),
+                    DDERR_INVALIDPARAMS},
+        RefusedCase{"BeyondTheRenderer", Offscreen(rm::MAX_TARGET_SIDE + 1, 4),
+                    DDERR_INVALIDPARAMS},
+        RefusedCase{"PrimaryWithASize", Offscreen(4, 4, DDSCAPS_PRIMARYSURFACE),
+                    DDERR_INVALIDPARAMS},
         RefusedCase{"DepthNotGiven", Offscreen(4, 4, DDSCAPS_ZBUFFER), DDERR_INVALIDPARAMS},
         RefusedCase{"OddDepth", ZBuffer(4, 4, 12), DDERR_INVALIDPARAMS}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -293,7 +307,8 @@ TEST_F(SurfaceTest, EightBitTargetNeedsAndShowsThePalette) {
   PALETTEENTRY entries[256] = {};
   entries[3] = {1, 2, 3, 0};
   Ref<Palette> palette;
-  ASSERT_EQ(draw->CreatePalette(DDPCAPS_8BIT | DDPCAPS_INITIALIZE, entries, palette.Out(), nullptr), S_OK);
+  ASSERT_EQ(draw->CreatePalette(DDPCAPS_8BIT | DDPCAPS_INITIALIZE, entries, palette.Out(), nullptr),
+            S_OK);
   ASSERT_EQ(back->SetPalette(palette.Get()), S_OK);
   ASSERT_EQ(back->QueryInterface(IID_IDirect3DRampDevice, device.Out()), S_OK);
   rm::RenderTarget target;
@@ -317,8 +332,10 @@ TEST_F(SurfaceTest, OnlyIndexedSurfacesTakeAPalette) {
 TEST_F(SurfaceTest, PaletteEntriesStayInRange) {
   Ref<Palette> palette;
   PALETTEENTRY entries[256] = {};
-  EXPECT_EQ(draw->CreatePalette(DDPCAPS_INITIALIZE, entries, palette.Out(), nullptr), DDERR_UNSUPPORTED);
-  EXPECT_EQ(draw->CreatePalette(DDPCAPS_8BIT | DDPCAPS_INITIALIZE, nullptr, palette.Out(), nullptr), DDERR_INVALIDPARAMS);
+  EXPECT_EQ(draw->CreatePalette(DDPCAPS_INITIALIZE, entries, palette.Out(), nullptr),
+            DDERR_UNSUPPORTED);
+  EXPECT_EQ(draw->CreatePalette(DDPCAPS_8BIT | DDPCAPS_INITIALIZE, nullptr, palette.Out(), nullptr),
+            DDERR_INVALIDPARAMS);
   ASSERT_EQ(draw->CreatePalette(DDPCAPS_8BIT, nullptr, palette.Out(), nullptr), S_OK);
   EXPECT_EQ(palette->GetEntries(0, 250, 7, entries), DDERR_INVALIDPARAMS);
   EXPECT_EQ(palette->GetEntries(0, 250, 6, entries), S_OK);
@@ -378,7 +395,9 @@ TEST(SystemDriverTest, SoftwareDevicesForMonoAndRgbAndNoHardware) {
 TEST(SystemDriverTest, SystemPaletteHasTheFixedColoursAtBothEnds) {
   PALETTEENTRY entries[256];
   ASSERT_EQ(GetSystemPaletteEntries(0, 256, entries), 256u);
-  auto rgb = [&](int i) { return std::array<int, 3>{entries[i].red, entries[i].green, entries[i].blue}; };
+  auto rgb = [&](int i) {
+    return std::array<int, 3>{entries[i].red, entries[i].green, entries[i].blue};
+  };
   EXPECT_EQ(rgb(0), (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(rgb(7), (std::array<int, 3>{192, 192, 192}));
   EXPECT_EQ(rgb(249), (std::array<int, 3>{255, 0, 0}));

@@ -139,7 +139,8 @@ TEST_F(DisplayTest, BltToThePrimaryPresentsTheBackBuffer) {
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 32; ++x)
       reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(back.lpSurface) +
-                                       y * back.lPitch)[x] = static_cast<std::uint32_t>(x * 8 << 16 | y * 10);
+                                       y * back.lPitch)[x] =
+          static_cast<std::uint32_t>(x * 8 << 16 | y * 10);
   UnlockBack(back);
   dd::RECT screen = dd::ScreenRectOf(&widget);
   dd::RECT source{0, 0, 32, 24};

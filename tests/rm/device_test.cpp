@@ -25,7 +25,8 @@ class BadTargetTest : public ::testing::TestWithParam<BadTarget> {};
 
 TEST_P(BadTargetTest, IsRefused) {
   Ref<rm::Device> device;
-  EXPECT_EQ(rm::Device::Create(GetParam().target, rm::D3DCOLOR_RGB, device.Out()), GetParam().expected);
+  EXPECT_EQ(rm::Device::Create(GetParam().target, rm::D3DCOLOR_RGB, device.Out()),
+            GetParam().expected);
   EXPECT_EQ(device.Get(), nullptr);
 }
 
@@ -33,11 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadTargetTest,
     ::testing::Values(BadTarget{"NoMemory", {nullptr, 64, 64, 256, 32}, E_POINTER},
                       BadTarget{"ZeroWidth", {memory, 0, 64, 256, 32}, E_INVALIDARG},
-                      BadTarget{"BeyondTheFixedPointRange", {memory, rm::MAX_TARGET_SIDE + 1, 1, 40000, 32}, E_INVALIDARG},
+                      BadTarget{"BeyondTheFixedPointRange",
+                                {memory, rm::MAX_TARGET_SIDE + 1, 1, 40000, 32},
+                                E_INVALIDARG},
                       BadTarget{"PitchTooShort", {memory, 64, 64, 255, 32}, E_INVALIDARG},
                       BadTarget{"FifteenBits", {memory, 64, 64, 256, 15}, E_INVALIDARG},
-                      BadTarget{"OverlappingMasks", {memory, 64, 64, 128, 16, 0xF800, 0x0FE0, 0x001F}, E_INVALIDARG},
-                      BadTarget{"MaskWiderThanThePixel", {memory, 64, 64, 128, 16, 0x1F0000, 0x07E0, 0x001F}, E_INVALIDARG},
+                      BadTarget{"OverlappingMasks",
+                                {memory, 64, 64, 128, 16, 0xF800, 0x0FE0, 0x001F},
+                                E_INVALIDARG},
+                      BadTarget{"MaskWiderThanThePixel",
+                                {memory, 64, 64, 128, 16, 0x1F0000, 0x07E0, 0x001F},
+                                E_INVALIDARG},
                       BadTarget{"EightBitsWithoutPalette", {memory, 64, 64, 64, 8}, E_POINTER}),
     [](const auto& info) { return std::string(info.param.fault); });
 
@@ -79,7 +86,8 @@ class PackedFormatTest : public FormatTest, public ::testing::WithParamInterface
 TEST_P(PackedFormatTest, EveryPixelIsTheXrgbPictureRepacked) {
   const PackCase& c = GetParam();
   const std::uint32_t size = c.bits / 8, pitch = 64 * size + 4;
-  const std::vector<std::uint8_t>& out = RenderInto({nullptr, 64, 64, pitch, c.bits, c.red, c.green, c.blue});
+  const std::vector<std::uint8_t>& out =
+      RenderInto({nullptr, 64, 64, pitch, c.bits, c.red, c.green, c.blue});
   auto place = [](std::uint32_t value8, std::uint32_t mask) {
     const int bits = std::popcount(mask);
     return (value8 >> (8 - bits)) << std::countr_zero(mask);
@@ -116,7 +124,8 @@ TEST_F(FormatTest, EightBitTargetGetsTheNearestUsablePaletteEntry) {
   palette[40] = entry(boxColor ^ 0x010101, 0);
   palette[41] = entry(background ^ 0x010101, 0);
   palette[42] = {255, 255, 255, 0};
-  const std::vector<std::uint8_t>& out = RenderInto({nullptr, 64, 64, 64, 8, 0, 0, 0, palette.data()});
+  const std::vector<std::uint8_t>& out =
+      RenderInto({nullptr, 64, 64, 64, 8, 0, 0, 0, palette.data()});
   EXPECT_EQ(out[28 * 64 + 32], 40);
   EXPECT_EQ(out[0], 41);
 }
@@ -136,7 +145,9 @@ TEST_F(FormatTest, UpdateDeliversOnlyWhatChangedOrWasForced) {
   EXPECT_EQ(bytes[10 * 128 + 20], 0);
   ASSERT_EQ(viewport->ForceUpdate(10, 10, 19, 19), S_OK);
   device->Update();
-  auto at = [&](int x, int y) { return static_cast<std::uint16_t>(bytes[y * 128 + 2 * x] | bytes[y * 128 + 2 * x + 1] << 8); };
+  auto at = [&](int x, int y) {
+    return static_cast<std::uint16_t>(bytes[y * 128 + 2 * x] | bytes[y * 128 + 2 * x + 1] << 8);
+  };
   EXPECT_EQ(at(10, 10), background);
   EXPECT_EQ(at(19, 19), background);
   EXPECT_EQ(at(20, 19), 0);
@@ -146,9 +157,11 @@ TEST_F(FormatTest, UpdateDeliversOnlyWhatChangedOrWasForced) {
 TEST(ViewportTest, MustLieInsideItsDevice) {
   Stage stage;
   Ref<rm::Viewport> viewport;
-  EXPECT_EQ(stage.engine->CreateViewport(stage.device.Get(), stage.camera.Get(), 10, 0, 60, 64, viewport.Out()),
+  EXPECT_EQ(stage.engine->CreateViewport(stage.device.Get(), stage.camera.Get(), 10, 0, 60, 64,
+                                         viewport.Out()),
             E_INVALIDARG);
-  EXPECT_EQ(stage.engine->CreateViewport(stage.device.Get(), nullptr, 0, 0, 64, 64, viewport.Out()), E_POINTER);
+  EXPECT_EQ(stage.engine->CreateViewport(stage.device.Get(), nullptr, 0, 0, 64, 64, viewport.Out()),
+            E_POINTER);
   EXPECT_EQ(stage.viewport->SetBack(0.5f), E_INVALIDARG);
   EXPECT_EQ(stage.viewport->SetField(0), E_INVALIDARG);
 }

@@ -15,10 +15,16 @@ constexpr float PI = 3.14159265f;
 
 // Rx(a) of the layer above: carries y to (0, cos a, sin a).
 rm::D3DRMMATRIX4D RotationX(float a) {
-  return {{{1, 0, 0, 0}, {0, std::cos(a), std::sin(a), 0}, {0, -std::sin(a), std::cos(a), 0}, {0, 0, 0, 1}}};
+  return {{{1, 0, 0, 0},
+           {0, std::cos(a), std::sin(a), 0},
+           {0, -std::sin(a), std::cos(a), 0},
+           {0, 0, 0, 1}}};
 }
 rm::D3DRMMATRIX4D RotationY(float a) {
-  return {{{std::cos(a), 0, -std::sin(a), 0}, {0, 1, 0, 0}, {std::sin(a), 0, std::cos(a), 0}, {0, 0, 0, 1}}};
+  return {{{std::cos(a), 0, -std::sin(a), 0},
+           {0, 1, 0, 0},
+           {std::sin(a), 0, std::cos(a), 0},
+           {0, 0, 0, 1}}};
 }
 
 void ExpectNear(D3DVECTOR actual, D3DVECTOR expected, float tolerance = 1e-5f) {
@@ -74,7 +80,8 @@ TEST_F(FrameTest, PositionRelativeToParentReadsBackBitExactly) {
   parent->AddTransform(rm::D3DRMCOMBINE_REPLACE, RotationY(0.7f));
   parent->SetPosition(root.Get(), 0.3f, -12.2f, 19.0f);
   Ref<rm::Frame> child = Make(parent.Get());
-  const D3DVECTOR values[] = {{0.1f, 0.2f, 0.3f}, {-0.28f, 0.77f, -0.17f}, {1e-7f, -3e5f, 19.0f}, {-0.35f, 0, -0.19f}};
+  const D3DVECTOR values[] = {
+      {0.1f, 0.2f, 0.3f}, {-0.28f, 0.77f, -0.17f}, {1e-7f, -3e5f, 19.0f}, {-0.35f, 0, -0.19f}};
   for (const D3DVECTOR& v : values) {
     child->SetPosition(parent.Get(), v.x, v.y, v.z);
     D3DVECTOR back{};
@@ -172,10 +179,11 @@ TEST_P(AddTransformTest, CombinesAsNamed) {
   ExpectNear(up, {0, 1, 0});
 }
 
-INSTANTIATE_TEST_SUITE_P(Combine, AddTransformTest,
-                         ::testing::Values(CombineCase{rm::D3DRMCOMBINE_REPLACE, {0, 0, 0}, {1, 0, 0}},
-                                           CombineCase{rm::D3DRMCOMBINE_BEFORE, {1, 2, 3}, {0, 0, -1}},
-                                           CombineCase{rm::D3DRMCOMBINE_AFTER, {3, 2, -1}, {0, 0, -1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Combine, AddTransformTest,
+    ::testing::Values(CombineCase{rm::D3DRMCOMBINE_REPLACE, {0, 0, 0}, {1, 0, 0}},
+                      CombineCase{rm::D3DRMCOMBINE_BEFORE, {1, 2, 3}, {0, 0, -1}},
+                      CombineCase{rm::D3DRMCOMBINE_AFTER, {3, 2, -1}, {0, 0, -1}}));
 
 TEST_F(FrameTest, TurnBeforeKeepsThePositionBitExactly) {
   Ref<rm::Frame> f = Make(root.Get());

@@ -61,8 +61,8 @@ TEST_F(MeshBuilderTest, SphereGetsOutwardNormals) {
 TEST_F(MeshBuilderTest, GeneratedNormalsOfABoxPointOutOfItsCorners) {
   const D3DVECTOR vertices[8] = {{-1, -1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, -1, -1},
                                  {-1, 1, -1},  {-1, 1, 1},  {1, 1, 1},  {1, 1, -1}};
-  const std::uint32_t faces[] = {4, 0, 3, 2, 1, 4, 3, 7, 6, 2, 4, 4, 5, 6, 7,
-                                 4, 0, 1, 5, 4, 4, 0, 4, 7, 3, 4, 2, 6, 5, 1, 0};
+  const std::uint32_t faces[] = {4, 0, 3, 2, 1, 4, 3, 7, 6, 2, 4, 4, 5, 6, 7, 4,
+                                 0, 1, 5, 4, 4, 0, 4, 7, 3, 4, 2, 6, 5, 1, 0};
   Ref<rm::MeshBuilder> mesh = Empty();
   ASSERT_EQ(mesh->AddFaces(8, vertices, 0, nullptr, faces), S_OK);
   mesh->GenerateNormals();
@@ -118,7 +118,8 @@ TEST_P(BadFaceDataTest, IsRefusedAndChangesNothing) {
   const D3DVECTOR normals[1] = {{0, 0, -1}};
   Ref<rm::MeshBuilder> mesh = Empty();
   const bool withNormals = GetParam().faces.size() > 5;
-  EXPECT_EQ(mesh->AddFaces(3, vertices, withNormals ? 1 : 0, normals, GetParam().faces.data()), E_INVALIDARG);
+  EXPECT_EQ(mesh->AddFaces(3, vertices, withNormals ? 1 : 0, normals, GetParam().faces.data()),
+            E_INVALIDARG);
   EXPECT_EQ(mesh->GetVertexCount(), 0u);
   EXPECT_EQ(mesh->GetFaceCount(), 0u);
 }
@@ -126,7 +127,8 @@ TEST_P(BadFaceDataTest, IsRefusedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Faults, BadFaceDataTest,
                          ::testing::Values(BadFaces{"vertex past the end", {3, 0, 1, 3, 0}},
                                            BadFaces{"two corners", {2, 0, 1, 0}},
-                                           BadFaces{"normal past the end", {3, 0, 0, 1, 1, 2, 0, 0}}));
+                                           BadFaces{"normal past the end",
+                                                    {3, 0, 0, 1, 1, 2, 0, 0}}));
 
 TEST_F(MeshBuilderTest, ColourIsKeptInRange) {
   Ref<rm::MeshBuilder> mesh = Empty();

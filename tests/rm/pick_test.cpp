@@ -37,8 +37,10 @@ class PickTest : public ::testing::Test {
   PickTest() {
     nearBox = rm_testing::MakeBox(stage.engine.Get(), {1, 1, 1}, {1, 0, 0});
     farBox = rm_testing::MakeBox(stage.engine.Get(), {2, 2, 2}, {0, 0, 1});
-    farFrame = rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), farBox.Get(), {0.5f, 0.5f, 20});
-    nearFrame = rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), nearBox.Get(), {0, 0, 10});
+    farFrame =
+        rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), farBox.Get(), {0.5f, 0.5f, 20});
+    nearFrame =
+        rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), nearBox.Get(), {0, 0, 10});
   }
   Stage stage;
   Ref<rm::MeshBuilder> nearBox, farBox;
@@ -97,7 +99,8 @@ TEST(TablePickTest, ProjectedPointOfAPipABarOrABodyPicksIt) {
     frame->Transform(&world, &local);
     rm::D3DRMVECTOR4D screen{};
     EXPECT_EQ(stage.viewport->Transform(&screen, &world), S_OK);
-    return Pick(stage, static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)));
+    return Pick(stage, static_cast<int>(std::floor(screen.x)),
+                static_cast<int>(std::floor(screen.y)));
   };
   for (std::size_t d = 0; d < table.dominoes.size(); ++d) {
     rm::Frame* domino = table.dominoes[d].Get();

@@ -29,7 +29,9 @@ struct Canvas {
   }
 };
 
-ScreenVertex At(float x, float y, float invZ = 0.5f, float grey = 200) { return {x, y, invZ, grey, grey, grey}; }
+ScreenVertex At(float x, float y, float invZ = 0.5f, float grey = 200) {
+  return {x, y, invZ, grey, grey, grey};
+}
 
 // A pixel centre strictly inside the convex polygon (corners clockwise on screen), with the
 // corners where the rasterizer puts them: on the 1/16 pixel grid.
@@ -69,11 +71,13 @@ TEST_P(SharedEdgeTest, QuadHasNoGapAndNoDoubleHitOnItsDiagonal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Quads, SharedEdgeTest,
-    ::testing::Values(QuadCase{"OnPixelCorners", {At(4, 4), At(40, 4), At(40, 30), At(4, 30)}},
-                      QuadCase{"CentresOnEveryEdge", {At(4.5f, 4.5f), At(40.5f, 4.5f), At(40.5f, 30.5f), At(4.5f, 30.5f)}},
-                      QuadCase{"Subpixel", {At(3.3f, 5.1f), At(41.7f, 2.9f), At(44.2f, 33.6f), At(1.1f, 29.4f)}},
-                      QuadCase{"Turned", {At(32, 2), At(61, 31), At(32, 60), At(3, 31)}},
-                      QuadCase{"Sliver", {At(2, 10), At(62, 11), At(62, 11.3f), At(2, 10.2f)}}),
+    ::testing::Values(
+        QuadCase{"OnPixelCorners", {At(4, 4), At(40, 4), At(40, 30), At(4, 30)}},
+        QuadCase{"CentresOnEveryEdge",
+                 {At(4.5f, 4.5f), At(40.5f, 4.5f), At(40.5f, 30.5f), At(4.5f, 30.5f)}},
+        QuadCase{"Subpixel", {At(3.3f, 5.1f), At(41.7f, 2.9f), At(44.2f, 33.6f), At(1.1f, 29.4f)}},
+        QuadCase{"Turned", {At(32, 2), At(61, 31), At(32, 60), At(3, 31)}},
+        QuadCase{"Sliver", {At(2, 10), At(62, 11), At(62, 11.3f), At(2, 10.2f)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RasterTest, FanOfManyThinTrianglesCoversEachPixelOnce) {

@@ -17,7 +17,8 @@ constexpr std::uint32_t BACKGROUND = 0x102030;
 
 void ExpectColorNear(std::uint32_t actual, std::uint32_t expected, const std::string& where) {
   for (int shift : {16, 8, 0})
-    EXPECT_NEAR(static_cast<int>(actual >> shift & 0xFF), static_cast<int>(expected >> shift & 0xFF), 1)
+    EXPECT_NEAR(static_cast<int>(actual >> shift & 0xFF),
+                static_cast<int>(expected >> shift & 0xFF), 1)
         << where << " actual " << std::hex << actual << " expected " << expected;
 }
 
@@ -26,7 +27,10 @@ void ExpectColorNear(std::uint32_t actual, std::uint32_t expected, const std::st
 struct Footprint {
   float left, right, top, bottom;
   Footprint(float x0, float x1, float y0, float y1, float z, float scale)
-      : left(32 + scale * x0 / z), right(32 + scale * x1 / z), top(32 - scale * y1 / z), bottom(32 - scale * y0 / z) {}
+      : left(32 + scale * x0 / z),
+        right(32 + scale * x1 / z),
+        top(32 - scale * y1 / z),
+        bottom(32 - scale * y0 / z) {}
   bool Contains(int x, int y) const {
     return x + 0.5f > left && x + 0.5f < right && y + 0.5f > top && y + 0.5f < bottom;
   }
@@ -90,9 +94,13 @@ TEST_P(PipDepthTest, PipStaysInFrontOfTheFace) {
   const LightColor white{1, 1, 1}, green{0, 0.5f, 0};
   auto pip = rm_testing::MakeSphere(stage.engine.Get(), 0.095f, 16, white);
   auto body = rm_testing::MakeBox(stage.engine.Get(), {0.5f, 1, 0.2f}, green);
-  if (pipFirst) rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), pip.Get(), {0, 0, distance + 0.03f});
+  if (pipFirst)
+    rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), pip.Get(),
+                         {0, 0, distance + 0.03f});
   rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), body.Get(), {0, 0, distance + 0.2f});
-  if (!pipFirst) rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), pip.Get(), {0, 0, distance + 0.03f});
+  if (!pipFirst)
+    rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), pip.Get(),
+                         {0, 0, distance + 0.03f});
   stage.Draw();
   // The body has no red; the pip is white, lit at least by the ambient light.
   for (int y = 28; y < 36; ++y)
@@ -101,7 +109,8 @@ TEST_P(PipDepthTest, PipStaysInFrontOfTheFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TableDistances, PipDepthTest,
-                         ::testing::Combine(::testing::Values(5.0f, 20.0f, 40.0f), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values(5.0f, 20.0f, 40.0f),
+                                            ::testing::Bool()));
 
 struct ModelCase {
   rm::D3DCOLORMODEL model;
@@ -121,7 +130,8 @@ TEST_P(ColorModelTest, LightsWithColourOrIntensity) {
 
 // Ambient 0.2 grey; RGB adds (1, 0.5, 0), mono adds its intensity 0.299 + 0.587 / 2.
 INSTANTIATE_TEST_SUITE_P(Models, ColorModelTest,
-                         ::testing::Values(ModelCase{rm::D3DCOLOR_RGB, 0xFFB233}, ModelCase{rm::D3DCOLOR_MONO, 0xCACACA}));
+                         ::testing::Values(ModelCase{rm::D3DCOLOR_RGB, 0xFFB233},
+                                           ModelCase{rm::D3DCOLOR_MONO, 0xCACACA}));
 
 TEST(RenderTest, LightsOutsideTheRenderedTreeDoNotLightIt) {
   Stage stage;
@@ -146,7 +156,9 @@ TEST(RenderTest, LightTurnedAwayLeavesOnlyAmbient) {
 TEST(RenderTest, UnlitQualityShowsTheMeshColour) {
   Stage stage;
   ASSERT_EQ(stage.device->SetQuality(rm::D3DRMRENDER_UNLITFLAT), S_OK);
-  EXPECT_EQ(stage.device->SetQuality(rm::D3DRMSHADE_PHONG | rm::D3DRMLIGHT_ON | rm::D3DRMFILL_SOLID), E_NOTIMPL);
+  EXPECT_EQ(
+      stage.device->SetQuality(rm::D3DRMSHADE_PHONG | rm::D3DRMLIGHT_ON | rm::D3DRMFILL_SOLID),
+      E_NOTIMPL);
   auto box = rm_testing::MakeBox(stage.engine.Get(), {1, 1, 1}, {0.2f, 0.4f, 1});
   rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), box.Get(), {0, 0, 10});
   stage.Draw();

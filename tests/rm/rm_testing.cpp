@@ -6,9 +6,11 @@
 namespace rm_testing {
 
 Ref<rm::MeshBuilder> MakeBox(rm::Engine* engine, D3DVECTOR h, rm::LightColor color) {
-  const D3DVECTOR vertices[8] = {{-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z},
-                                 {-h.x, h.y, -h.z},  {-h.x, h.y, h.z},  {h.x, h.y, h.z},  {h.x, h.y, -h.z}};
-  const D3DVECTOR normals[6] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+  const D3DVECTOR vertices[8] = {{-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z},
+                                 {h.x, -h.y, -h.z},  {-h.x, h.y, -h.z}, {-h.x, h.y, h.z},
+                                 {h.x, h.y, h.z},    {h.x, h.y, -h.z}};
+  const D3DVECTOR normals[6] = {{1, 0, 0},  {0, 1, 0},  {0, 0, 1},
+                                {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
   const std::uint32_t faces[] = {4, 0, 4, 3, 4, 2, 4, 1, 4,  //
                                  4, 3, 0, 7, 0, 6, 0, 2, 0,  //
                                  4, 4, 1, 5, 1, 6, 1, 7, 1,  //
@@ -29,7 +31,8 @@ Ref<rm::MeshBuilder> MakeSphere(rm::Engine* engine, float radius, int n, rm::Lig
   for (int i = 1; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       const double theta = i * step, phi = 2 * j * step, ring = radius * std::sin(theta);
-      vertices.push_back({static_cast<float>(ring * std::sin(phi)), static_cast<float>(radius * std::cos(theta)),
+      vertices.push_back({static_cast<float>(ring * std::sin(phi)),
+                          static_cast<float>(radius * std::cos(theta)),
                           static_cast<float>(ring * std::cos(phi))});
     }
   const auto pole = static_cast<std::uint32_t>(vertices.size());
@@ -43,27 +46,32 @@ Ref<rm::MeshBuilder> MakeSphere(rm::Engine* engine, float radius, int n, rm::Lig
       faces.insert(faces.end(), {4, b + k, b + (k + 1) % un, b - un + (k + 1) % un, b - un + k});
   }
   const std::uint32_t last = pole - un;
-  for (std::uint32_t k = 0; k < un; ++k) faces.insert(faces.end(), {3, pole, last + (k + 1) % un, last + k});
+  for (std::uint32_t k = 0; k < un; ++k)
+    faces.insert(faces.end(), {3, pole, last + (k + 1) % un, last + k});
   faces.push_back(0);
   Ref<rm::MeshBuilder> mesh;
   engine->CreateMeshBuilder(mesh.Out());
-  mesh->AddFaces(static_cast<std::uint32_t>(vertices.size()), vertices.data(), 0, nullptr, faces.data());
+  mesh->AddFaces(static_cast<std::uint32_t>(vertices.size()), vertices.data(), 0, nullptr,
+                 faces.data());
   mesh->GenerateNormals();
   mesh->SetColorRGB(color.red, color.green, color.blue);
   return mesh;
 }
 
-Ref<rm::MeshBuilder> MakeTube(rm::Engine* engine, float radius, float length, int sides, rm::LightColor color) {
+Ref<rm::MeshBuilder> MakeTube(rm::Engine* engine, float radius, float length, int sides,
+                              rm::LightColor color) {
   const auto n = static_cast<std::uint32_t>(sides);
   std::vector<D3DVECTOR> vertices;
   for (float x : {0.0f, length})
     for (std::uint32_t k = 0; k < n; ++k) {
       const double phi = 2 * 3.14159265359 * k / n;
       // The rings of a surface of revolution about z, (r sin, r cos, z), turned to lie along x.
-      vertices.push_back({x, static_cast<float>(radius * std::cos(phi)), static_cast<float>(-radius * std::sin(phi))});
+      vertices.push_back({x, static_cast<float>(radius * std::cos(phi)),
+                          static_cast<float>(-radius * std::sin(phi))});
     }
   std::vector<std::uint32_t> wall;
-  for (std::uint32_t k = 0; k < n; ++k) wall.insert(wall.end(), {4, n + k, n + (k + 1) % n, (k + 1) % n, k});
+  for (std::uint32_t k = 0; k < n; ++k)
+    wall.insert(wall.end(), {4, n + k, n + (k + 1) % n, (k + 1) % n, k});
   wall.push_back(0);
   Ref<rm::MeshBuilder> mesh;
   engine->CreateMeshBuilder(mesh.Out());
@@ -97,7 +105,8 @@ Stage::Stage(std::uint32_t width, std::uint32_t height, float field, rm::D3DCOLO
   engine->CreateFrame(root.Get(), camera.Out());
   engine->CreateFrame(root.Get(), scene.Out());
   engine->CreateLightRGB(rm::D3DRMLIGHT_AMBIENT, AMBIENT, AMBIENT, AMBIENT, ambient.Out());
-  engine->CreateLightRGB(rm::D3DRMLIGHT_DIRECTIONAL, DIRECTIONAL, DIRECTIONAL, DIRECTIONAL, directional.Out());
+  engine->CreateLightRGB(rm::D3DRMLIGHT_DIRECTIONAL, DIRECTIONAL, DIRECTIONAL, DIRECTIONAL,
+                         directional.Out());
   scene->AddLight(ambient.Get());
   engine->CreateFrame(scene.Get(), lightFrame.Out());
   lightFrame->AddLight(directional.Get());
@@ -121,14 +130,18 @@ Table BuildTable(Stage* stage, int dominoCount) {
   auto body = MakeBox(engine, {0.5f, 1, 0.2f}, {0, 0.5f, 0});
   auto pip = MakeSphere(engine, 0.095f, 16, white);
   auto bar = MakeTube(engine, 0.05f, 0.7f, 8, white);
-  const float pipAt[6][2] = {{-0.28f, 0.27f}, {0.28f, -0.27f}, {0.28f, 0.27f}, {-0.28f, -0.27f}, {0.28f, 0}, {-0.28f, 0}};
+  const float pipAt[6][2] = {{-0.28f, 0.27f},  {0.28f, -0.27f}, {0.28f, 0.27f},
+                             {-0.28f, -0.27f}, {0.28f, 0},      {-0.28f, 0}};
   Table table;
   for (int i = 0; i < dominoCount; ++i) {
-    const D3DVECTOR at{-9.0f + 3.0f * static_cast<float>(i % 7), -6.0f + 4.0f * static_cast<float>(i / 7 % 4), 19};
+    const D3DVECTOR at{-9.0f + 3.0f * static_cast<float>(i % 7),
+                       -6.0f + 4.0f * static_cast<float>(i / 7 % 4), 19};
     Ref<rm::Frame> domino = AddShape(engine, stage->scene.Get(), body.Get(), at);
     table.bars.push_back(AddShape(engine, domino.Get(), bar.Get(), {-0.35f, 0, -0.19f}));
     for (float half : {0.5f, -0.5f})
-      for (const auto& p : pipAt) table.pips.push_back(AddShape(engine, domino.Get(), pip.Get(), {p[0], half + p[1], -0.17f}));
+      for (const auto& p : pipAt)
+        table.pips.push_back(
+            AddShape(engine, domino.Get(), pip.Get(), {p[0], half + p[1], -0.17f}));
     table.dominoes.push_back(domino);
   }
   return table;

@@ -16,9 +16,11 @@ Ref<rm::MeshBuilder> MakeBox(rm::Engine* engine, D3DVECTOR half, rm::LightColor 
 // A sphere about the origin, poles on y, with generated normals.
 Ref<rm::MeshBuilder> MakeSphere(rm::Engine* engine, float radius, int bands, rm::LightColor color);
 // A capped tube of the given radius along x from 0 to length, smooth walls and flat caps.
-Ref<rm::MeshBuilder> MakeTube(rm::Engine* engine, float radius, float length, int sides, rm::LightColor color);
+Ref<rm::MeshBuilder> MakeTube(rm::Engine* engine, float radius, float length, int sides,
+                              rm::LightColor color);
 // A frame under parent at position (relative to parent) showing the visual.
-Ref<rm::Frame> AddShape(rm::Engine* engine, rm::Frame* parent, rm::Visual* visual, D3DVECTOR position);
+Ref<rm::Frame> AddShape(rm::Engine* engine, rm::Frame* parent, rm::Visual* visual,
+                        D3DVECTOR position);
 
 // Root "stage" frame with a camera at the origin looking along +z and a scene frame holding an
 // ambient and a directional light (shining along +z, onto faces that look at the camera).
@@ -31,7 +33,9 @@ struct Stage {
 
   // Clear, render the scene, update.
   void Draw();
-  std::uint32_t Pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t Pixel(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * width + x];
+  }
 
   std::uint32_t width, height;
   std::vector<std::uint32_t> pixels;

@@ -50,10 +50,12 @@ TEST(ClassTree, EachClassIsAKindOfItsBasesOnly) {
     EXPECT_STREQ(c.object->GetRuntimeClass()->className, c.className);
     EXPECT_TRUE(c.object->IsKindOf(c.object->GetRuntimeClass()));
     EXPECT_TRUE(c.object->IsKindOf(RUNTIME_CLASS(CObject)));
-    for (const CRuntimeClass* base : c.bases) EXPECT_TRUE(c.object->IsKindOf(base)) << base->className;
+    for (const CRuntimeClass* base : c.bases)
+      EXPECT_TRUE(c.object->IsKindOf(base)) << base->className;
     // A sibling class is not a kind of this one, and the pick's test for shapes holds only for
     // shapes.
-    EXPECT_EQ(c.object->IsKindOf(RUNTIME_CLASS(C3dShape)), std::strcmp(c.className, "C3dShape") == 0);
+    EXPECT_EQ(c.object->IsKindOf(RUNTIME_CLASS(C3dShape)),
+              std::strcmp(c.className, "C3dShape") == 0);
   }
   EXPECT_TRUE(C3dEngine::Get().IsKindOf(object));
   EXPECT_FALSE(C3dEngine::Get().IsKindOf(visual));

@@ -145,8 +145,15 @@ TEST_F(DominoTableTest, PipsLieWhereTheLayoutPutsThemOnTheFaceSide) {
   const Case cases[] = {
       {0, 0, {}, 0},
       {1, 2, {{0, 0.5f}, {-0.28f, -0.23f}, {0.28f, -0.77f}}, 3},
-      {0, 6, {{-0.28f, -0.23f}, {0.28f, -0.77f}, {0.28f, -0.23f}, {-0.28f, -0.77f},
-              {0.28f, -0.5f}, {-0.28f, -0.5f}}, 6},
+      {0,
+       6,
+       {{-0.28f, -0.23f},
+        {0.28f, -0.77f},
+        {0.28f, -0.23f},
+        {-0.28f, -0.77f},
+        {0.28f, -0.5f},
+        {-0.28f, -0.5f}},
+       6},
       {4, 5, {{-0.28f, 0.77f}, {0.28f, 0.23f}, {0.28f, 0.77f}, {-0.28f, 0.23f}, {0, -0.5f}}, 9},
       {6, 6, {}, 12},
       {3, 3, {{0, 0.5f}, {-0.28f, 0.77f}, {0.28f, 0.23f}, {0, -0.5f}}, 6},
@@ -256,7 +263,8 @@ TEST_F(DominoTableTest, PreferencesRecolourTheBuiltTableInPlace) {
   table.ApplyDominoSet(3);
   const rm::D3DCOLOR brown = Packed(DominoSetColor(3).pips);
   EXPECT_EQ(Domino(3)->GetVisual()->AsMeshBuilder()->GetColor(), Packed(DominoSetColor(3).body));
-  EXPECT_EQ(Pieces(Domino(3), "Sphere (Clone)")[0]->GetVisual()->AsMeshBuilder()->GetColor(), brown);
+  EXPECT_EQ(Pieces(Domino(3), "Sphere (Clone)")[0]->GetVisual()->AsMeshBuilder()->GetColor(),
+            brown);
   EXPECT_EQ(Pieces(Domino(3), "Tube (Clone)")[0]->GetVisual()->AsMeshBuilder()->GetColor(), brown);
 
   struct Case {
@@ -264,7 +272,9 @@ TEST_F(DominoTableTest, PreferencesRecolourTheBuiltTableInPlace) {
     rm::D3DCOLOR expected;
   };
   const rm::D3DCOLOR teal = rm::D3DRMCreateColorRGB(0, 0.5f, 0.5f);
-  const Case cases[] = {{4, teal}, {7, teal}, {1, rm::D3DRMCreateColorRGB(0, 0, 0)},
+  const Case cases[] = {{4, teal},
+                        {7, teal},
+                        {1, rm::D3DRMCreateColorRGB(0, 0, 0)},
                         {5, rm::D3DRMCreateColorRGB(1, 0.894f, 0.894f)},
                         {0, rm::D3DRMCreateColorRGB(0, 0, 0)}};
   for (const Case& c : cases) {

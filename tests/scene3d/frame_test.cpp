@@ -120,8 +120,8 @@ TEST(C3dFrame, HasAncestorClimbsToTheRootButNotToItself) {
     bool expected;
   };
   const Case cases[] = {
-      {&pip, &domino, true},  {&pip, &scene, true},  {&pip, &other, false},
-      {&pip, &pip, false},    {&pip, nullptr, false}, {&scene, &pip, false},
+      {&pip, &domino, true},   {&pip, &scene, true},    {&pip, &other, false},
+      {&pip, &pip, false},     {&pip, nullptr, false},  {&scene, &pip, false},
       {&domino, &scene, true}, {&scene, &scene, false},
   };
   for (const Case& c : cases) {

@@ -10,7 +10,9 @@
 
 namespace {
 
-const rm::MeshBuilder& Mesh(const C3dShape& shape) { return *shape.meshBuilder; }
+const rm::MeshBuilder& Mesh(const C3dShape& shape) {
+  return *shape.meshBuilder;
+}
 
 rm::D3DVECTOR Vertex(const rm::MeshBuilder& mesh, std::uint32_t i) {
   rm::D3DVECTOR v{};
@@ -132,12 +134,9 @@ TEST(C3dShape, SolidOfRevolutionMakesWholeBandsOnly) {
     std::uint32_t rings, sidesUsed;
   };
   const Case cases[] = {
-      {0, 1, 2, true, true, 8, false, 0, 0},
-      {0, 1, 0, true, true, 8, false, 0, 0},
-      {0, 1, -0.5, true, true, 8, false, 0, 0},
-      {0, 1, 0.3, false, false, 8, true, 4, 8},
-      {0, 1, 0.3, true, false, 3, true, 4, 8},
-      {0, 1, 0.5, true, true, 12, true, 3, 12},
+      {0, 1, 2, true, true, 8, false, 0, 0},    {0, 1, 0, true, true, 8, false, 0, 0},
+      {0, 1, -0.5, true, true, 8, false, 0, 0}, {0, 1, 0.3, false, false, 8, true, 4, 8},
+      {0, 1, 0.3, true, false, 3, true, 4, 8},  {0, 1, 0.5, true, true, 12, true, 3, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.zStep << " sides " << c.sides);
@@ -198,8 +197,8 @@ TEST(C3dShape, TubeKindsAndDegenerateTubes) {
     std::uint32_t vertices;  // without caps
   };
   const Case cases[] = {
-      {1, 0.1, 0.1, 3, true, "Tube", 16},  {1, 0.1, 0, 8, true, "Cone", 16},
-      {1, 0, 0.2, 10, true, "Cone", 20},   {1, 0, 0, 8, false, "Sphere", 8},
+      {1, 0.1, 0.1, 3, true, "Tube", 16},   {1, 0.1, 0, 8, true, "Cone", 16},
+      {1, 0, 0.2, 10, true, "Cone", 20},    {1, 0, 0, 8, false, "Sphere", 8},
       {0, 0.1, 0.1, 8, false, "Sphere", 8},
   };
   for (const Case& c : cases) {

@@ -24,7 +24,15 @@ struct ClipPlane {
   }
 };
 
-enum ClipPlaneIndex { CLIP_FRONT, CLIP_BACK, CLIP_LEFT, CLIP_RIGHT, CLIP_TOP, CLIP_BOTTOM, CLIP_PLANE_COUNT };
+enum ClipPlaneIndex {
+  CLIP_FRONT,
+  CLIP_BACK,
+  CLIP_LEFT,
+  CLIP_RIGHT,
+  CLIP_TOP,
+  CLIP_BOTTOM,
+  CLIP_PLANE_COUNT
+};
 
 // A convex polygon gains at most one corner per plane.
 constexpr int MAX_CLIPPED_CORNERS = 3 + CLIP_PLANE_COUNT;

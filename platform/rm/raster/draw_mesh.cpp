@@ -14,8 +14,12 @@ ClipVertex ToClip(const StageVertex& v) {
 
 ScreenVertex Project(const ClipVertex& v, const Projection& projection) {
   const float invZ = 1.0f / v.position.z;
-  return {projection.ScreenX(v.position, invZ), projection.ScreenY(v.position, invZ), invZ,
-          v.red, v.green, v.blue};
+  return {projection.ScreenX(v.position, invZ),
+          projection.ScreenY(v.position, invZ),
+          invZ,
+          v.red,
+          v.green,
+          v.blue};
 }
 
 // A triangle that crosses planes of the volume: clipped in camera space, then drawn as a fan.
@@ -24,7 +28,8 @@ void DrawClipped(const StageVertex& a, const StageVertex& b, const StageVertex& 
                  const ClipVolume& volume, const RasterTarget& target) {
   ClipVertex polygon[MAX_CLIPPED_CORNERS] = {ToClip(a), ToClip(b), ToClip(c)};
   if (flat)
-    for (int i = 1; i < 3; ++i) polygon[i] = {polygon[i].position, a.screen.red, a.screen.green, a.screen.blue};
+    for (int i = 1; i < 3; ++i)
+      polygon[i] = {polygon[i].position, a.screen.red, a.screen.green, a.screen.blue};
   const int count = ClipPolygon(volume, planes, polygon, 3);
   if (count < 3) return;
   ScreenVertex screen[MAX_CLIPPED_CORNERS];

@@ -7,7 +7,9 @@ namespace {
 
 // Channels stay inside the corners' range 0..255 up to rounding; the clamp keeps rounding
 // at the edges of huge triangles from wrapping.
-std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f)); }
+std::uint32_t Channel(float v) {
+  return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f));
+}
 
 std::uint32_t Pack(float red, float green, float blue) {
   return Channel(red) << 16 | Channel(green) << 8 | Channel(blue);
@@ -28,7 +30,8 @@ void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
       // All three edge values non-negative: the sign bits of their union are clear.
       if ((w0 | w1 | w2) >= 0) {
         entered = true;
-        if (target.coverage) ++target.coverage[static_cast<std::size_t>(y) * target.colorStride + x];
+        if (target.coverage)
+          ++target.coverage[static_cast<std::size_t>(y) * target.colorStride + x];
         if (z > depth[x]) {
           // Shading only for pixels that pass the depth test.
           const float across = static_cast<float>(x - t.minX);
@@ -54,7 +57,8 @@ void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
 void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
                   const RasterTarget& target, bool flat) {
   TriangleSetup setup;
-  if (SetUpTriangle(Snap(a), Snap(b), Snap(c), target.clip, flat, &setup)) RasterizeTriangle(setup, target);
+  if (SetUpTriangle(Snap(a), Snap(b), Snap(c), target.clip, flat, &setup))
+    RasterizeTriangle(setup, target);
 }
 
 }  // namespace rm

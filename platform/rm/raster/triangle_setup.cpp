@@ -18,17 +18,24 @@ std::int32_t SnapCoordinate(float v) {
 
 // The first pixel whose centre (16 p + 8) is at or right of a subpixel coordinate, and the
 // last at or left of it.
-std::int32_t FirstCentreFrom(std::int32_t s) { return (s - SUBPIXEL_ONE / 2 + SUBPIXEL_ONE - 1) >> SUBPIXEL_BITS; }
-std::int32_t LastCentreUpTo(std::int32_t s) { return (s - SUBPIXEL_ONE / 2) >> SUBPIXEL_BITS; }
+std::int32_t FirstCentreFrom(std::int32_t s) {
+  return (s - SUBPIXEL_ONE / 2 + SUBPIXEL_ONE - 1) >> SUBPIXEL_BITS;
+}
+std::int32_t LastCentreUpTo(std::int32_t s) {
+  return (s - SUBPIXEL_ONE / 2) >> SUBPIXEL_BITS;
+}
 
 // The edge from a to b, evaluated at point p; positive on the inside of a clockwise triangle.
-EdgeFunction MakeEdge(const RasterVertex& a, const RasterVertex& b, std::int32_t px, std::int32_t py) {
+EdgeFunction MakeEdge(const RasterVertex& a, const RasterVertex& b, std::int32_t px,
+                      std::int32_t py) {
   const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
   return {dx * (py - a.y) - dy * (px - a.x), -dy * SUBPIXEL_ONE, dx * SUBPIXEL_ONE};
 }
 
 // Top edges run exactly rightwards, left edges upwards (y grows downwards).
-bool IsTopLeft(const RasterVertex& a, const RasterVertex& b) { return b.y < a.y || (b.y == a.y && b.x > a.x); }
+bool IsTopLeft(const RasterVertex& a, const RasterVertex& b) {
+  return b.y < a.y || (b.y == a.y && b.x > a.x);
+}
 
 // The plane through the three corners' values, in pixels from corner 0 (float is enough: the
 // differences are small and the start lies within the triangle's box).
@@ -66,13 +73,17 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
   // Edge i lies opposite corner i, so its value weighs that corner.
   const std::int32_t startX = t.minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
   const std::int32_t startY = t.minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
-  for (int i = 0; i < 3; ++i) t.edges[i] = MakeEdge(*v[(i + 1) % 3], *v[(i + 2) % 3], startX, startY);
+  for (int i = 0; i < 3; ++i)
+    t.edges[i] = MakeEdge(*v[(i + 1) % 3], *v[(i + 2) % 3], startX, startY);
 
   constexpr float PIXEL = 1.0f / SUBPIXEL_ONE;
-  const Plane plane{static_cast<float>(v[1]->x - v[0]->x) * PIXEL, static_cast<float>(v[1]->y - v[0]->y) * PIXEL,
-                    static_cast<float>(v[2]->x - v[0]->x) * PIXEL, static_cast<float>(v[2]->y - v[0]->y) * PIXEL,
+  const Plane plane{static_cast<float>(v[1]->x - v[0]->x) * PIXEL,
+                    static_cast<float>(v[1]->y - v[0]->y) * PIXEL,
+                    static_cast<float>(v[2]->x - v[0]->x) * PIXEL,
+                    static_cast<float>(v[2]->y - v[0]->y) * PIXEL,
                     static_cast<float>(SUBPIXEL_ONE * SUBPIXEL_ONE) / static_cast<float>(area),
-                    static_cast<float>(startX - v[0]->x) * PIXEL, static_cast<float>(startY - v[0]->y) * PIXEL};
+                    static_cast<float>(startX - v[0]->x) * PIXEL,
+                    static_cast<float>(startY - v[0]->y) * PIXEL};
   const RasterVertex& cb = flat ? a : b;
   const RasterVertex& cc = flat ? a : c;
   t.invZ = plane.Of(a.invZ, b.invZ, c.invZ);

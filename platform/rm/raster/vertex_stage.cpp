@@ -42,7 +42,8 @@ void ProcessVertices(const DrawRecord& record, const LightSet& lights, bool lit,
                      std::uint32_t planeMask, std::vector<StageVertex>* out) {
   const MeshData& mesh = *record.mesh;
   const MeshLights meshLights = ToMesh(record, lights);
-  const float r = record.color.red * 255.0f, g = record.color.green * 255.0f, b = record.color.blue * 255.0f;
+  const float r = record.color.red * 255.0f, g = record.color.green * 255.0f,
+              b = record.color.blue * 255.0f;
   out->resize(mesh.positions.size());
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
     StageVertex& v = (*out)[i];
@@ -50,7 +51,8 @@ void ProcessVertices(const DrawRecord& record, const LightSet& lights, bool lit,
     v.outcode = planeMask ? volume.Outcode(v.view, planeMask) : 0;
     if (v.outcode == 0) {
       const float invZ = 1.0f / v.view.z;
-      const RasterVertex snapped = Snap({projection.ScreenX(v.view, invZ), projection.ScreenY(v.view, invZ), invZ, 0, 0, 0});
+      const RasterVertex snapped =
+          Snap({projection.ScreenX(v.view, invZ), projection.ScreenY(v.view, invZ), invZ, 0, 0, 0});
       v.screen.x = snapped.x;
       v.screen.y = snapped.y;
       v.screen.invZ = invZ;

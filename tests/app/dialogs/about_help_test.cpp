@@ -21,8 +21,9 @@ TEST_F(AboutHelpTest, AboutShowsTheIconNameAndVersionAndClosesWithOk) {
   EXPECT_EQ(about.TextLabel()->textFormat(), Qt::PlainText);
   EXPECT_FALSE(about.IconLabel()->pixmap().isNull());
   EXPECT_TRUE(about.OkButton()->isDefault());
-  for (QWidget* w : {static_cast<QWidget*>(about.IconLabel()), static_cast<QWidget*>(about.TextLabel()),
-                     static_cast<QWidget*>(about.OkButton())}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(about.IconLabel()), static_cast<QWidget*>(about.TextLabel()),
+        static_cast<QWidget*>(about.OkButton())}) {
     EXPECT_TRUE(about.rect().contains(w->geometry()));
   }
   EXPECT_FALSE(about.TextLabel()->geometry().intersects(about.OkButton()->geometry()));

@@ -52,7 +52,9 @@ void DialogTest::SetUp() {
   g_soundOn = 1;
 }
 
-void DialogTest::TearDown() { qputenv("XDG_CONFIG_HOME", savedConfigHome); }
+void DialogTest::TearDown() {
+  qputenv("XDG_CONFIG_HOME", savedConfigHome);
+}
 
 void DialogTest::WriteSettings(const std::string& text) {
   const std::filesystem::path path = profile::SettingsPath();
@@ -60,7 +62,9 @@ void DialogTest::WriteSettings(const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-IniFile DialogTest::Settings() const { return ReadIni(profile::SettingsPath()); }
+IniFile DialogTest::Settings() const {
+  return ReadIni(profile::SettingsPath());
+}
 
 std::string DialogTest::SettingsText() const {
   std::ifstream in(profile::SettingsPath(), std::ios::binary);

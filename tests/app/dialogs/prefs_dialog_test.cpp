@@ -88,8 +88,8 @@ TEST_F(PrefsDialogTest, EachNumberBoxWrapsAtBothEndsOfItsRange) {
     CNumberBox* box;
     int low, high;
   };
-  for (const Case& c : {Case{d.SpeedBox(), 1, 10}, Case{d.DominoSetBox(), 1, 6},
-                        Case{d.BackgroundBox(), 1, 5}}) {
+  for (const Case& c :
+       {Case{d.SpeedBox(), 1, 10}, Case{d.DominoSetBox(), 1, 6}, Case{d.BackgroundBox(), 1, 5}}) {
     SCOPED_TRACE(c.high);
     c.box->setFocus();
     c.box->SetPosition(c.high);
@@ -115,7 +115,7 @@ TEST_F(PrefsDialogTest, PendingValuesFollowTheTextOfTheBoxes) {
     double speed;
   };
   const Case cases[] = {
-      {"3", 3, 3, 0.3}, {"6", 1, 6, 0.6}, {"9", 1, 1, 0.9}, {"0", 1, 1, 0.0},
+      {"3", 3, 3, 0.3}, {"6", 1, 6, 0.6},  {"9", 1, 1, 0.9},    {"0", 1, 1, 0.0},
       {"x", 1, 1, 0.0}, {"15", 1, 1, 1.5}, {"7.5", 1, 1, 0.75}, {"4abc", 4, 4, 0.4},
   };
   for (const Case& c : cases) {
@@ -197,9 +197,9 @@ TEST_F(PrefsDialogTest, MissingBitmapIsReportedOncePerPaintRequestAndDrawsNoPrev
 TEST_F(PrefsDialogTest, IsLaidOutInDialogUnitsOfItsFont) {
   CPrefsDialog& d = Open();
   const QFontMetrics metrics(d.font());
-  const double unitX =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-      52.0 / 4.0;
+  const double unitX = metrics.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                       52.0 / 4.0;
   const double unitY = metrics.height() / 8.0;
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Pivra Preferences"));
   EXPECT_NEAR(d.width(), 254 * unitX, 254 * 0.25 + 1);

@@ -16,7 +16,9 @@
 CDominoApp* MainFrameTest::app = nullptr;
 
 namespace {
-unsigned FixedSeed() { return 3; }
+unsigned FixedSeed() {
+  return 3;
+}
 }  // namespace
 
 void SteppingClock::Sleep(std::uint32_t ms) {
@@ -104,8 +106,8 @@ void MainFrameTest::PlayerActs() {
       ASSERT_NO_FATAL_FAILURE(ClickTable(g_playerSlot[k]));
       ASSERT_EQ(DominoZ(d), LIFTED_Z) << "the pressed domino " << d << " is not lifted";
       ASSERT_NO_FATAL_FAILURE(ClickTable(g_armEnd[arm - 1]));
-      const bool played = std::find(g_playerHand, g_playerHand + HAND_SLOTS, d) ==
-                          g_playerHand + HAND_SLOTS;
+      const bool played =
+          std::find(g_playerHand, g_playerHand + HAND_SLOTS, d) == g_playerHand + HAND_SLOTS;
       if (played || static_cast<std::size_t>(BoxCount(kHandOver)) != handsOver) return;
     }
   }
@@ -122,7 +124,9 @@ void MainFrameTest::PlayHandToTheEnd() {
   ASSERT_EQ(BoxCount(kHandOver), handsOver + 1);
 }
 
-QString MainFrameTest::Pane(int index) const { return frame->statusBar->GetPaneText(index); }
+QString MainFrameTest::Pane(int index) const {
+  return frame->statusBar->GetPaneText(index);
+}
 
 float MainFrameTest::DominoZ(int domino) const {
   return frame->GetDominoPosition(domino).z;
@@ -133,8 +137,8 @@ int MainFrameTest::SoundCount(int wave) const {
 }
 
 int MainFrameTest::BoxCount(const std::string& text) const {
-  return static_cast<int>(std::count_if(boxes.begin(), boxes.end(),
-                                        [&](const shell::MessageBoxCall& b) { return b.text == text; }));
+  return static_cast<int>(std::count_if(
+      boxes.begin(), boxes.end(), [&](const shell::MessageBoxCall& b) { return b.text == text; }));
 }
 
 testing::AssertionResult MainFrameTest::Consistent() const {
