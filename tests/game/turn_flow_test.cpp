@@ -71,6 +71,31 @@ TEST_F(TurnFlowTest, ShuffleIsAPermutationForEverySeed) {
   }
 }
 
+// A change to the shuffle changes every saved game's future and every seeded test: these
+// deals are pinned.
+TEST_F(TurnFlowTest, PinnedSeedsDealPinnedPiles) {
+  struct Deal {
+    unsigned seed;
+    std::vector<int> pile;  // entries 1 to 28
+  };
+  const Deal deals[] = {
+      {1, {16, 19, 10, 20, 2, 4,  11, 17, 18, 3, 7,  12, 28, 15,
+           25, 23, 1,  27, 6, 24, 26, 8,  21, 9, 14, 5,  22, 13}},
+      {3, {19, 6,  1,  14, 9,  13, 2,  15, 5, 24, 26, 21, 10, 12,
+           7,  16, 18, 3,  27, 11, 25, 17, 8, 4,  22, 20, 23, 28}},
+      {7, {6,  20, 4,  16, 2, 12, 11, 26, 5,  22, 18, 28, 7, 3,
+           27, 23, 25, 21, 1, 10, 19, 14, 17, 13, 24, 15, 8, 9}},
+      {2026, {14, 9,  28, 6, 11, 8,  24, 21, 2,  16, 19, 1,  22, 12,
+              7,  15, 26, 3, 18, 23, 27, 17, 13, 5,  10, 20, 4,  25}},
+  };
+  for (const Deal& d : deals) {
+    seed = d.seed;
+    game.ShuffleAndDeal();
+    EXPECT_EQ(std::vector<int>(g_bonePile + 1, g_bonePile + BONE_PILE_ENTRIES), d.pile)
+        << "seed " << d.seed;
+  }
+}
+
 TEST_F(TurnFlowTest, TheSameSeedDealsTheSameGame) {
   seed = 12345;
   game.ShuffleAndDeal();
