@@ -1,7 +1,6 @@
 #include "app/screen_report.h"
 
 #include <QAction>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,13 +28,11 @@ void ReportTable(const std::string& status, CStageWnd& stageWnd) {
   std::printf("status: %s\n", status.c_str());
   C3dStage* stage = stageWnd.Stage();
   auto spot = [&](const std::string& name, const C3dTriple& p) {
-    rm::D3DRMVECTOR4D screen;
-    rm::D3DVECTOR world{p.x, p.y, p.z};
-    if (stage == nullptr || FAILED(stage->viewport.viewport->Transform(&screen, &world))) return;
+    int x = 0, y = 0;
+    if (stage == nullptr || !stage->ProjectToScreen(p, x, y)) return;
     // The window's device pixels lie at its place on the screen.
     const dd::RECT area = dd::ScreenRectOf(&stageWnd);
-    std::printf("spot %s %d %d\n", name.c_str(), area.left + static_cast<int>(std::floor(screen.x)),
-                area.top + static_cast<int>(std::floor(screen.y)));
+    std::printf("spot %s %d %d\n", name.c_str(), area.left + x, area.top + y);
   };
   for (int k = 0; k < HAND_SLOTS && g_playerHand[k] != 0; ++k) {
     const std::string name = "hand" + std::to_string(k);

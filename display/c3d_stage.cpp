@@ -1,5 +1,7 @@
 #include "display/c3d_stage.h"
 
+#include <cmath>
+
 IMPLEMENT_DYNAMIC(C3dCamera, C3dFrame)
 IMPLEMENT_DYNAMIC(C3dStage, C3dFrame)
 
@@ -61,4 +63,15 @@ void C3dStage::SetCameraPosition(const C3dTriple& position) {
 
 void C3dStage::SetCameraOrientation(const C3dTriple& direction, const C3dTriple& up) {
   camera.SetOrientation(direction, up, this);
+}
+
+bool C3dStage::ProjectToScreen(const C3dTriple& point, int& x, int& y) {
+  if (!viewport.viewport) return false;
+  rm::D3DRMVECTOR4D screen{};
+  rm::D3DVECTOR world{point.x, point.y, point.z};
+  lastResult = viewport.viewport->Transform(&screen, &world);
+  if (FAILED(lastResult)) return false;
+  x = static_cast<int>(std::floor(screen.x));
+  y = static_cast<int>(std::floor(screen.y));
+  return true;
 }

@@ -27,6 +27,10 @@ class C3dStage : public C3dFrame, public C3dSceneViewer {
   // Attaches a scene (detaching the previous one) and moves the camera to its settings.
   void SetScene(C3dScene* scene);
 
+  // The device pixel a point of the table shows at, through the render's own projection (the
+  // pixel's top-left corner holds the point); false without a viewport.
+  bool ProjectToScreen(const C3dTriple& point, int& x, int& y);
+
   // What the attached scene asks of the stage.
   void ApplySceneBackground(C3dScene* scene) override;
   void SetCameraPosition(const C3dTriple& position) override;

@@ -37,7 +37,9 @@ bool C3dFrame::Create(C3dFrame* parent) {
   lastResult = engine.lastResult;
   if (!created || !made) return false;
   frame = rm::Ref<rm::Frame>::Adopt(made);
-  frame->SetAppData(reinterpret_cast<std::uintptr_t>(this));
+  // A pick reads the word back as a CObject*: store exactly that pointer, wherever the CObject
+  // part lies in a class with several bases (C3dStage has two).
+  frame->SetAppData(reinterpret_cast<std::uintptr_t>(static_cast<CObject*>(this)));
   return true;
 }
 

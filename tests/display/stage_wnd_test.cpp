@@ -69,11 +69,12 @@ class StageWndTest : public display_testing::DisplayTest {
 
   // The device pixel under a point of the unturned domino (its own coordinates).
   QPoint Project(float x, float y, float z) {
-    rm::D3DVECTOR world{static_cast<float>(kAt.x) + x, static_cast<float>(kAt.y) + y,
-                        static_cast<float>(kAt.z) + z};
-    rm::D3DRMVECTOR4D screen{};
-    EXPECT_EQ(wnd.Stage()->viewport.viewport->Transform(&screen, &world), S_OK);
-    return {static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y))};
+    int px = 0, py = 0;
+    EXPECT_TRUE(wnd.Stage()->ProjectToScreen(
+        C3dTriple(static_cast<float>(kAt.x) + x, static_cast<float>(kAt.y) + y,
+                  static_cast<float>(kAt.z) + z),
+        px, py));
+    return {px, py};
   }
 
   // The back buffer's 32-bit pixels as an image.

@@ -34,11 +34,7 @@ class TableRenderTest : public ::testing::Test {
 
   // The pixel under a point of the table.
   bool Project(float x, float y, float z, int& px, int& py) {
-    rm::D3DRMVECTOR4D screen;
-    rm::D3DVECTOR world{x, y, z};
-    if (FAILED(table.stage.viewport.viewport->Transform(&screen, &world))) return false;
-    px = static_cast<int>(std::floor(screen.x));
-    py = static_cast<int>(std::floor(screen.y));
+    if (!table.stage.ProjectToScreen(C3dTriple(x, y, z), px, py)) return false;
     return px >= 0 && py >= 0 && px < int(kWidth) && py < int(kHeight);
   }
 

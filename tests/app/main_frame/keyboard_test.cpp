@@ -91,13 +91,12 @@ TEST_F(MainFrameTest, ADoubleClickOnAHandDominoIsOnePress) {
   ASSERT_EQ(g_playerTurn, 1);
   const int d = g_playerHand[0];
   ASSERT_NO_FATAL_FAILURE(ClickTable(g_playerSlot[0]));
-  rm::D3DRMVECTOR4D screen;
-  rm::D3DVECTOR world{g_playerSlot[0].x, g_playerSlot[0].y, LIFTED_Z};
-  ASSERT_TRUE(SUCCEEDED(frame->stageWnd.Stage()->viewport.viewport->Transform(&screen, &world)));
+  int x = 0, y = 0;
+  ASSERT_TRUE(frame->stageWnd.Stage()->ProjectToScreen(
+      C3dTriple(g_playerSlot[0].x, g_playerSlot[0].y, LIFTED_Z), x, y));
   const qreal ratio = frame->stageWnd.devicePixelRatioF();
-  QTest::mouseDClick(
-      &frame->stageWnd, Qt::LeftButton, Qt::NoModifier,
-      QPoint(static_cast<int>(screen.x / ratio), static_cast<int>(screen.y / ratio)));
+  QTest::mouseDClick(&frame->stageWnd, Qt::LeftButton, Qt::NoModifier,
+                     QPoint(static_cast<int>(x / ratio), static_cast<int>(y / ratio)));
   EXPECT_EQ(DominoZ(d), LIFTED_Z);
   EXPECT_EQ(g_selectedDomino, d);
 }

@@ -83,12 +83,10 @@ void MainFrameTest::ClickButton(const char* name) {
 
 void MainFrameTest::ClickTable(const C3dTriple& point) {
   CStageWnd& stage = frame->stageWnd;
-  rm::D3DRMVECTOR4D screen;
-  rm::D3DVECTOR world{point.x, point.y, point.z};
-  ASSERT_TRUE(SUCCEEDED(stage.Stage()->viewport.viewport->Transform(&screen, &world)));
+  int x = 0, y = 0;
+  ASSERT_TRUE(stage.Stage()->ProjectToScreen(point, x, y));
   const qreal ratio = stage.devicePixelRatioF();
-  const QPoint at(static_cast<int>(std::floor(screen.x / ratio)),
-                  static_cast<int>(std::floor(screen.y / ratio)));
+  const QPoint at(static_cast<int>(std::floor(x / ratio)), static_cast<int>(std::floor(y / ratio)));
   ASSERT_TRUE(stage.rect().contains(at)) << at.x() << "," << at.y();
   QTest::mouseClick(&stage, Qt::LeftButton, Qt::NoModifier, at);
 }
