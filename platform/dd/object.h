@@ -8,7 +8,7 @@
 // not reported: they are the layer's own business.
 #include <cstdint>
 
-#include "platform/rm/object.h"
+#include "platform/rm/ref.h"
 
 namespace dd {
 

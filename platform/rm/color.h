@@ -10,6 +10,9 @@ struct LightColor {
   float red, green, blue;
 };
 
+// A packed, opaque colour from red, green and blue in 0..1 (values outside are clamped).
+D3DCOLOR D3DRMCreateColorRGB(D3DVALUE red, D3DVALUE green, D3DVALUE blue);
+
 // Each channel clamped to 0..1 (NaN counts as 0).
 LightColor ClampColor(LightColor color);
 LightColor UnpackColor(D3DCOLOR color);

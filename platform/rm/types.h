@@ -1,5 +1,6 @@
 #pragma once
-// Plain value records of the retained-mode engine, shared with the layers above it.
+// Plain value records of the retained-mode engine, shared with the layers above it. Header-only
+// (pivra_rm_types): what needs the engine's code is declared in the engine's own headers.
 #include <cstdint>
 
 namespace rm {
@@ -25,9 +26,6 @@ struct D3DRMMATRIX4D {
 
 // Packed colour 0xAARRGGBB.
 using D3DCOLOR = std::uint32_t;
-
-// A packed, opaque colour from red, green and blue in 0..1 (values outside are clamped).
-D3DCOLOR D3DRMCreateColorRGB(D3DVALUE red, D3DVALUE green, D3DVALUE blue);
 
 // How AddTransform combines a matrix with a frame's local transform.
 enum D3DRMCOMBINETYPE : int {
