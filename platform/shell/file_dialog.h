@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/shell/scoped_hook.h"
+#include "platform/core/scoped_hook.h"
 
 class QFileDialog;
 

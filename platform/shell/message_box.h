@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/message_types.h"
-#include "platform/shell/scoped_hook.h"
+#include "platform/core/scoped_hook.h"
 
 namespace shell {
 

@@ -11,7 +11,7 @@
 #include <span>
 
 #include "platform/core/result.h"
-#include "platform/shell/scoped_hook.h"
+#include "platform/core/scoped_hook.h"
 
 namespace sound {
 
