@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 GEN := -G Ninja
 
-.PHONY: deps configure build format-check test test-release test-sanitize run bench fuzz install format clean
+.PHONY: deps configure build format-check include-check test test-release test-sanitize run bench fuzz install format clean
 
 deps:
 	@scripts/install-deps
@@ -15,12 +15,16 @@ configure: deps
 build: configure
 	cmake --build build -j $(JOBS)
 
-test: format-check test-release test-sanitize
+test: format-check include-check test-release test-sanitize
 
 # Every tracked C++ file is in the committed .clang-format's style.
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 	@echo "format-check: every tracked C++ file is formatted"
+
+# Every file includes project headers only of targets its own target links (the graph is CMake's).
+include-check: configure
+	scripts/check-includes build
 
 test-release: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
