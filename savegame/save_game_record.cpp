@@ -89,7 +89,7 @@ bool SpinnerAgreesWithTheLine(const SaveGameRecord& r) {
 }
 
 // What play leaves between two of its steps, with the player to move: a pass is at most the
-// first of two, neither side has gone out, a full hand has drawn the pile empty, the scores
+// first of two, neither side has gone out, no hand can fill up before the pile is empty, the scores
 // are sums of fives below the winning score (a finished game is not opened), and the spinner
 // agrees with the line.
 bool PlayCanGoOn(const SaveGameRecord& r) {
@@ -98,10 +98,13 @@ bool PlayCanGoOn(const SaveGameRecord& r) {
   for (int score : {r.puterScore, r.playerScore}) {
     if (score % 5 != 0 || score >= WINNING_SCORE) return false;
   }
+  // A side holds its seven and what it drew, and the pile fourteen less every draw: a hand and
+  // the pile never hold more than 21 together. Past that a side could fill its hand with the
+  // pile not empty and neither draw nor pass again.
+  const int pileLeft = BONE_PILE_ENTRIES - r.bonePileNext;
   for (const int* hand : {r.puterHand, r.playerHand}) {
     const int held = Held(hand);
-    if (held == 0) return false;
-    if (held == HAND_SLOTS && r.bonePileNext < BONE_PILE_ENTRIES) return false;
+    if (held == 0 || held + pileLeft > HAND_SLOTS) return false;
   }
   return SpinnerAgreesWithTheLine(r);
 }
