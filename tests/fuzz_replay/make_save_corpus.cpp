@@ -77,8 +77,8 @@ std::map<std::string, std::string> RealSaves(GameFixture& f) {
   return saves;
 }
 
-// A game laid out by hand: the down is domino 2, the player holds 21, Puter `puterHeld`.
-std::string Arranged(int puterHeld, int pileLeft) {
+// A game laid out by hand: the down is domino 2, then the hands and the pile in domino order.
+std::string Arranged(int playerHeld, int puterHeld, int pileLeft) {
   ResetGameState();
   for (int i = 1; i < BONE_PILE_ENTRIES; ++i) g_bonePile[i] = i;
   g_bonePileNext = BONE_PILE_ENTRIES - pileLeft;
@@ -88,7 +88,7 @@ std::string Arranged(int puterHeld, int pileLeft) {
     if (next == 2) ++next;
     return next++;
   };
-  for (int k = 0; k < HAND_SLOTS; ++k) g_playerHand[k] = take();
+  for (int k = 0; k < playerHeld; ++k) g_playerHand[k] = take();
   for (int k = 0; k < puterHeld; ++k) g_puterHand[k] = take();
   return EncodeSaveGame();
 }
@@ -185,8 +185,9 @@ int main(int argc, char** argv) {
       {"double-without-spinner.dom", With(spinner, kSpinnerState, 0)},
       {"side-arms-laid-before-open.dom", With(sides, kSpinnerState, 2)},
       {"spinner-state-4.dom", With(spinner, kSpinnerState, 4)},
-      {"hand-of-21-with-pile-left.dom", Arranged(1, 5)},
-      {"puter-gone-out.dom", Arranged(0, 6)},
+      {"hand-of-21-with-pile-left.dom", Arranged(21, 1, 5)},
+      {"hand-could-fill-before-the-pile-is-empty.dom", Arranged(1, 12, 14)},
+      {"puter-gone-out.dom", Arranged(21, 0, 6)},
   };
 
   int failures = 0;
@@ -198,7 +199,7 @@ int main(int argc, char** argv) {
     if (Opens(bytes)) std::fprintf(stderr, "bad file %s opens\n", name.c_str());
     failures += Opens(bytes) || !Write(std::string(argv[2]) + "/" + name, bytes);
   }
-  if (!Opens(Arranged(6, 0))) ++failures;  // the arranged game itself is good
+  if (!Opens(Arranged(21, 6, 0))) ++failures;  // the arranged game itself is good
   std::printf("%zu real saves, %zu bad files, %d failures\n", good.size(), bad.size(), failures);
   return failures == 0 ? 0 : 1;
 }
