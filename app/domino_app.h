@@ -1,5 +1,5 @@
 #pragma once
-// The application: start-up in the designed order (settings, the main frame, the fixed tables
+// The application: start-up in this order (settings, the main frame, the fixed tables
 // of the game, the start display) and the idle hook that keeps the start display turning until
 // a hand is dealt.
 #include <QApplication>

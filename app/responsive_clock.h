@@ -1,8 +1,8 @@
 #pragma once
-// The tick clock the running program waits on. The game's pauses handle no input, as designed,
-// but the desktop must not see a hung program: between tick reads a wait lets the window system
-// deliver what is not input (liveness pings, exposes, repaints). Clicks and commands stay
-// queued until the game step ends.
+// The tick clock the running program waits on. The game's pauses handle no input, but the
+// desktop must not see a hung program: between tick reads a wait lets the window system deliver
+// what is not input (liveness pings, exposes, repaints). Clicks and commands stay queued, and
+// the step guard throws them away when the game step ends.
 #include "platform/core/clock.h"
 
 class ResponsiveClock : public core::TickSource {

@@ -15,7 +15,7 @@ class CGameFrame {
   CGameFrame(const CGameFrame&) = delete;
   CGameFrame& operator=(const CGameFrame&) = delete;
 
-  // The seven main-frame operations, in their slot order.
+  // The seven main-frame operations.
   virtual void ShowStatus(const std::string& text, int value);
   virtual void PuterTurn();
   virtual void NewHand();

@@ -1,6 +1,7 @@
 #pragma once
-// The state of the one game of dominoes the program holds: process-wide, zero at start-up,
-// reset field by field by the game's operations.
+// The state of the one game of dominoes the program holds: process-wide, reset field by field
+// by the game's operations. At start-up the numbers are zero, but the slot, cursor and end
+// triples are (1, 1, 1), the triple's default.
 #include "scene3d/triple.h"
 
 constexpr int DOMINO_COUNT = 28;  // the double-six set, numbered 1..28; 0 is no domino

@@ -1,5 +1,6 @@
 #pragma once
-// Positions, directions and up vectors: three floats laid out like the engine's D3DVECTOR.
+// Positions, directions and up vectors: three floats that convert to and from the engine's
+// D3DVECTOR. Not laid out like it: the virtual destructor puts a table pointer first.
 #include "platform/rm/types.h"
 
 class C3dTriple {
@@ -10,13 +11,13 @@ class C3dTriple {
   C3dTriple() : x(1.0f), y(1.0f), z(1.0f) {}
   C3dTriple(double x, double y, double z)
       : x(static_cast<float>(x)), y(static_cast<float>(y)), z(static_cast<float>(z)) {}
-  C3dTriple(const rm::D3DVECTOR& v) : x(v.x), y(v.y), z(v.z) {}  // NOLINT: implicit by design
+  C3dTriple(const rm::D3DVECTOR& v) : x(v.x), y(v.y), z(v.z) {}  // NOLINT: mixes freely
   C3dTriple(const C3dTriple&) = default;
   C3dTriple& operator=(const C3dTriple&) = default;
   C3dTriple& operator=(const rm::D3DVECTOR& v);
   virtual ~C3dTriple() = default;
 
-  operator rm::D3DVECTOR() const { return {x, y, z}; }  // NOLINT: implicit by design
+  operator rm::D3DVECTOR() const { return {x, y, z}; }  // NOLINT: mixes freely
 
   C3dTriple Negated() const { return C3dTriple(-x, -y, -z); }
   double Length() const;

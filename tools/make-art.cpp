@@ -13,7 +13,7 @@
 //
 // Toolbar faces: eight text labels, New Open Save Pref Help About Exit Draw, each 24x10 pixels,
 // in one strip, in 16 colours (indexed, index 0 transparent, the rest black at rising
-// coverage). The designed size uses a hand-made pixel font so that every stroke is one whole
+// coverage). The 1x size uses a hand-made pixel font so that every stroke is one whole
 // pixel; the 2x and 3x strips for high-DPI screens are set in DejaVu Sans Bold.
 #include <QtCore/QDir>
 #include <QtGui/QFont>
@@ -88,7 +88,7 @@ int GlyphWidth(const Glyph& g) {
   return static_cast<int>(std::string(g.rows[0]).size());
 }
 
-// The designed-size face: the label in the pixel font, centred, its capitals on rows 1 to 7.
+// The 1x face: the label in the pixel font, centred, its capitals on rows 1 to 7.
 void DrawPixelLabel(QImage& strip, int face, const char* label) {
   int width = -1;
   for (const char* c = label; *c; ++c) width += GlyphWidth(GlyphOf(*c)) + 1;

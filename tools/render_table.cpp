@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   g_dominoSet = dominoSet;
   g_backgroundChoice = background;
   g_soundOn = 0;
-  core::FakeClock clock;  // the designed pauses take no time here
+  core::FakeClock clock;  // the game's pauses take no time here
   core::ScopedTickSource tickSource(&clock);
   SetShuffleSeedSource(Seed);
 

@@ -21,7 +21,7 @@ class CObject {
   CObject(const CObject&) = default;
   CObject& operator=(const CObject&) = default;
 
-  // The five virtual operations of the root, in their slot order.
+  // The five virtual operations of the root.
   virtual const CRuntimeClass* GetRuntimeClass() const;
   virtual ~CObject();
   virtual void Serialize(CArchive& archive);

@@ -1,6 +1,6 @@
 #pragma once
 // The compiled-in art as icons: icon 128 at all its sizes, and one toolbar face at its
-// designed 24x10 size with the 2x and 3x pictures for high-DPI screens, so Qt draws each
+// own 24x10 size with the 2x and 3x pictures for high-DPI screens, so Qt draws each
 // screen's own pixels and never scales a face.
 #include <QtGui/QIcon>
 

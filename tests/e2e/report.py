@@ -15,7 +15,7 @@ class Table:
         self.ends = None  # the open ends of arms 1..4; 7 is a closed end
 
     def hand(self):
-        """The hand's dominoes in slot order, as (low, high) pips."""
+        """The hand's dominoes in the order of their hand slots, as (low, high) pips."""
         return [self.pips[k] for k in sorted(self.pips, key=lambda name: int(name[4:]))]
 
 

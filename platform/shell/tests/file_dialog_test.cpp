@@ -32,7 +32,7 @@ TEST(FileDialogSeam, SuppliesTheNameAndRecordsTheCall) {
   EXPECT_FALSE(shell::FileDialogHookSlot());
 }
 
-TEST(ConfigureGameFileDialog, SetsTheDesignedTitleFilterSuffixAndModes) {
+TEST(ConfigureGameFileDialog, SetsTheGivenTitleTheGameFilterSuffixAndModes) {
   for (bool save : {false, true}) {
     QFileDialog dialog;
     shell::ConfigureGameFileDialog(dialog, save ? "Save it" : "Open it", save);

@@ -39,7 +39,7 @@ class RealMessageBox : public testing::TestWithParam<BoxCase> {};
 // The real box, shown over a full-screen window: it belongs to that window (so the window
 // manager keeps it above), has the caption, the text as plain text, the icon and one OK button, and
 // has the keyboard.
-TEST_P(RealMessageBox, ShowsAboveTheGameWithTheDesignedLook) {
+TEST_P(RealMessageBox, ShowsAboveTheGameWithCaptionTextIconAndOneButton) {
   shell_testing::FullScreenWindow frame;
   QWidget* framePointer = &frame;
   const BoxCase c = GetParam();

@@ -1,5 +1,5 @@
 // The three wave resources as compiled in: canonical PCM headers, mono, 8 bits, 22050 Hz,
-// of the designed lengths. The headers are read here byte by byte, not with the player's parser.
+// of their own lengths. The headers are read here byte by byte, not with the player's parser.
 #include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
