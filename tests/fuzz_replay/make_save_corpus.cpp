@@ -11,6 +11,7 @@
 
 #include "game/auto_player.h"
 #include "savegame/save_game_record.h"
+#include "tests/game/arranged_game.h"
 #include "tests/game/recording_table.h"
 
 namespace {
@@ -77,19 +78,8 @@ std::map<std::string, std::string> RealSaves(GameFixture& f) {
   return saves;
 }
 
-// A game laid out by hand: the down is domino 2, then the hands and the pile in domino order.
 std::string Arranged(int playerHeld, int puterHeld, int pileLeft) {
-  ResetGameState();
-  for (int i = 1; i < BONE_PILE_ENTRIES; ++i) g_bonePile[i] = i;
-  g_bonePileNext = BONE_PILE_ENTRIES - pileLeft;
-  Arm(1)[0] = {2, 0, 1, {}, 0};
-  int next = 1;
-  auto take = [&] {
-    if (next == 2) ++next;
-    return next++;
-  };
-  for (int k = 0; k < playerHeld; ++k) g_playerHand[k] = take();
-  for (int k = 0; k < puterHeld; ++k) g_puterHand[k] = take();
+  ArrangeGame(playerHeld, puterHeld, pileLeft);
   return EncodeSaveGame();
 }
 

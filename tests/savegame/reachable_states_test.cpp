@@ -8,6 +8,7 @@
 
 #include "game/auto_player.h"
 #include "savegame/save_game_record.h"
+#include "tests/game/arranged_game.h"
 #include "tests/game/recording_table.h"
 
 namespace {
@@ -106,19 +107,7 @@ TEST_F(ReachableStatesTest, CountersAndScoresMustBeOnesPlayGives) {
 // it can only have drawn the pile empty.
 TEST_F(ReachableStatesTest, HandsMustBeOnesPlayLeaves) {
   auto arranged = [](int puterHeld, int pileLeft) {
-    ResetGameState();
-    FillPipTables();
-    for (int i = 1; i < BONE_PILE_ENTRIES; ++i) g_bonePile[i] = i;
-    g_bonePileNext = BONE_PILE_ENTRIES - pileLeft;
-    // The down is domino 2, (0, 1); the player holds 21, Puter the next ones.
-    Arm(1)[0] = {2, 0, 1, {}, 0};
-    int next = 1;
-    auto take = [&] {
-      if (next == 2) ++next;
-      return next++;
-    };
-    for (int k = 0; k < HAND_SLOTS; ++k) g_playerHand[k] = take();
-    for (int k = 0; k < puterHeld; ++k) g_puterHand[k] = take();
+    ArrangeGame(HAND_SLOTS, puterHeld, pileLeft);
     return EncodeSaveGame();
   };
   EXPECT_TRUE(Opens(arranged(6, 0))) << "21 in hand and the pile drawn empty";
