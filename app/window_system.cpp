@@ -25,6 +25,8 @@ std::string ChooseWindowSystem() {
     // Another platform asked for by name (offscreen for tests, say) is Qt's to check.
     if (!platform.starts_with("xcb")) return {};
   } else if (wayland) {
+    // FIXME: no native Wayland window; the full-screen window, the dialogs and the presents
+    // are placed in screen coordinates, which Wayland does not give.
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
   }
 
