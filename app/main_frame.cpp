@@ -130,12 +130,9 @@ void CMainFrame::OnMinimize() {
 void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {
   auto* self = static_cast<CMainFrame*>(context);
   if (shape == nullptr || g_playerTurn != 1) return;
-  // A press on a pip or the centre bar means its domino.
-  C3dShape* candidate = shape;
-  for (int k = 1; k <= DOMINO_COUNT; ++k) {
-    C3dShape* domino = self->dominoTable.GetShape(k);
-    if (domino != nullptr && candidate->HasAncestor(domino)) candidate = domino;
-  }
+  // A press on a pip or the centre bar means its domino; any other shape stands for itself.
+  C3dShape* candidate = self->dominoTable.DominoOf(shape);
+  if (candidate == nullptr) candidate = shape;
   C3dTriple p;
   candidate->GetPosition(p);
   self->guard.RunStep([self, p] { self->game.OnDominoClicked(p); });
