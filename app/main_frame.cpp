@@ -62,8 +62,6 @@ CMainFrame::CMainFrame(const QRect& frame)
   column->addWidget(&stageWnd, 1);
   stageWnd.SetPickHandler(&CMainFrame::OnDominoPicked, this, 1);
 
-  restoreTimer.setInterval(kRestoreDelayMs);
-  QObject::connect(&restoreTimer, &QTimer::timeout, this, [this] { OnRestoreTimer(); });
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
                    [this](Qt::ApplicationState state) {
                      stageWnd.OnActivateApp(state == Qt::ApplicationActive);
@@ -178,7 +176,7 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 void CMainFrame::OnSize(int clientWidth) {
-  if (clientWidth > kRestoreWidth && g_restoreState == 1) restoreTimer.start();
+  if (clientWidth > kRestoreWidth && g_restoreState == 1) restoreTimer.Start(kRestoreDelayMs);
 }
 
 void CMainFrame::OnRestoreTimer() {
@@ -188,7 +186,7 @@ void CMainFrame::OnRestoreTimer() {
     if (g_restoreState == 1) {
       g_restoreState = 2;
     } else {
-      restoreTimer.stop();
+      restoreTimer.Stop();
       g_restoreState = 0;
     }
   });
@@ -208,7 +206,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::OnDestroy() {
   if (destroyed) return;
   destroyed = true;
-  restoreTimer.stop();
+  restoreTimer.Stop();
   stageWnd.SetScene(nullptr);
   dominoTable.DestroyScene();
   dominoTable.SetSceneAttachment({});
