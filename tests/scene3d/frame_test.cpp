@@ -193,6 +193,36 @@ TEST(C3dFrame, AddTransformReplacesOrTurnsInOwnCoordinates) {
   ExpectVector(dir, 0, 0, 1, 0);
 }
 
+TEST(C3dFrame, TransformAndWorldPointsFollowTheParents) {
+  C3dFrame parent, f, bare;
+  ASSERT_TRUE(parent.Create(nullptr));
+  ASSERT_TRUE(f.Create(&parent));
+  parent.SetPosition(10, 0, 0);
+  // A quarter turn about z: the child's x axis points along the world's y.
+  C3dMatrix quarter;
+  quarter.Rotate(0, 0, 90);
+  f.AddTransform(quarter, 0);
+  f.SetPosition(1, 2, 3);
+
+  C3dMatrix m;
+  f.GetTransform(m);
+  EXPECT_EQ(f.lastResult, S_OK);
+  EXPECT_NEAR(m.m[0][1], 1, 1e-6);
+  EXPECT_NEAR(m.m[1][0], -1, 1e-6);
+  EXPECT_EQ(m.m[3][0], 1.0);
+  EXPECT_EQ(m.m[3][1], 2.0);
+  EXPECT_EQ(m.m[3][2], 3.0);
+
+  C3dTriple world(0, 0, 0);
+  f.LocalToWorld(C3dTriple(0.5, 0, -1), world);
+  ExpectVector(world, 11, 2.5f, 2, 1e-5f);
+
+  // Without an engine frame nothing is read.
+  bare.LocalToWorld(C3dTriple(1, 1, 1), world);
+  EXPECT_EQ(bare.lastResult, E_POINTER);
+  ExpectVector(world, 11, 2.5f, 2, 1e-5f);
+}
+
 TEST(C3dFrame, ContinuingRotationTurnsAtEveryMove) {
   C3dFrame f;
   ASSERT_TRUE(f.Create(nullptr));
