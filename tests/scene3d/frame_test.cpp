@@ -194,33 +194,33 @@ TEST(C3dFrame, AddTransformReplacesOrTurnsInOwnCoordinates) {
 }
 
 TEST(C3dFrame, TransformAndWorldPointsFollowTheParents) {
-  C3dFrame parent, f, bare;
-  ASSERT_TRUE(parent.Create(nullptr));
-  ASSERT_TRUE(f.Create(&parent));
-  parent.SetPosition(10, 0, 0);
-  // A quarter turn about z: the child's x axis points along the world's y.
+  // The parent stands at (10, 0, 0) a quarter turn about z: its x axis along the world's y.
   C3dMatrix quarter;
   quarter.Rotate(0, 0, 90);
-  f.AddTransform(quarter, 0);
+  C3dFrame parent, f, bare;
+  ASSERT_TRUE(parent.Create(nullptr) && f.Create(&parent));
+  parent.AddTransform(quarter, 0);
+  parent.SetPosition(10, 0, 0);
   f.SetPosition(1, 2, 3);
 
   C3dMatrix m;
-  f.GetTransform(m);
-  EXPECT_EQ(f.lastResult, S_OK);
+  parent.GetTransform(m);
+  EXPECT_EQ(parent.lastResult, S_OK);
   EXPECT_NEAR(m.m[0][1], 1, 1e-6);
   EXPECT_NEAR(m.m[1][0], -1, 1e-6);
-  EXPECT_EQ(m.m[3][0], 1.0);
+  EXPECT_EQ(m.m[3][0], 10.0);
+  f.GetTransform(m);
+  EXPECT_EQ(m.m[0][0], 1.0);
   EXPECT_EQ(m.m[3][1], 2.0);
-  EXPECT_EQ(m.m[3][2], 3.0);
 
+  // (0.5, 0, -1) of the child is (1.5, 2, 2) in the parent, turned and moved in the world.
   C3dTriple world(0, 0, 0);
   f.LocalToWorld(C3dTriple(0.5, 0, -1), world);
-  ExpectVector(world, 11, 2.5f, 2, 1e-5f);
-
+  ExpectVector(world, 8, 1.5f, 2, 1e-5f);
   // Without an engine frame nothing is read.
   bare.LocalToWorld(C3dTriple(1, 1, 1), world);
   EXPECT_EQ(bare.lastResult, E_POINTER);
-  ExpectVector(world, 11, 2.5f, 2, 1e-5f);
+  ExpectVector(world, 8, 1.5f, 2, 1e-5f);
 }
 
 TEST(C3dFrame, ContinuingRotationTurnsAtEveryMove) {
