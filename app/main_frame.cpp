@@ -62,8 +62,6 @@ CMainFrame::CMainFrame(const QRect& frame)
   column->addWidget(&stageWnd, 1);
   stageWnd.SetPickHandler(&CMainFrame::OnDominoPicked, this, 1);
 
-  restoreTimer.setInterval(kRestoreDelayMs);
-  QObject::connect(&restoreTimer, &QTimer::timeout, this, [this] { OnRestoreTimer(); });
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
                    [this](Qt::ApplicationState state) {
                      stageWnd.OnActivateApp(state == Qt::ApplicationActive);
@@ -130,12 +128,9 @@ void CMainFrame::OnMinimize() {
 void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {
   auto* self = static_cast<CMainFrame*>(context);
   if (shape == nullptr || g_playerTurn != 1) return;
-  // A press on a pip or the centre bar means its domino.
-  C3dShape* candidate = shape;
-  for (int k = 1; k <= DOMINO_COUNT; ++k) {
-    C3dShape* domino = self->dominoTable.GetShape(k);
-    if (domino != nullptr && candidate->HasAncestor(domino)) candidate = domino;
-  }
+  // A press on a pip or the centre bar means its domino; any other shape stands for itself.
+  C3dShape* candidate = self->dominoTable.DominoOf(shape);
+  if (candidate == nullptr) candidate = shape;
   C3dTriple p;
   candidate->GetPosition(p);
   self->guard.RunStep([self, p] { self->game.OnDominoClicked(p); });
@@ -181,7 +176,7 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 void CMainFrame::OnSize(int clientWidth) {
-  if (clientWidth > kRestoreWidth && g_restoreState == 1) restoreTimer.start();
+  if (clientWidth > kRestoreWidth && g_restoreState == 1) restoreTimer.Start(kRestoreDelayMs);
 }
 
 void CMainFrame::OnRestoreTimer() {
@@ -191,7 +186,7 @@ void CMainFrame::OnRestoreTimer() {
     if (g_restoreState == 1) {
       g_restoreState = 2;
     } else {
-      restoreTimer.stop();
+      restoreTimer.Stop();
       g_restoreState = 0;
     }
   });
@@ -211,7 +206,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::OnDestroy() {
   if (destroyed) return;
   destroyed = true;
-  restoreTimer.stop();
+  restoreTimer.Stop();
   stageWnd.SetScene(nullptr);
   dominoTable.DestroyScene();
   dominoTable.SetSceneAttachment({});

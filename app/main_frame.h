@@ -4,7 +4,6 @@
 // status row along its top edge and the 3D window below. It routes the commands, forwards
 // activation to the 3D window, repaints the table after a restore from Minimize, and carries
 // the game: it owns the table and implements the game's table operations over it.
-#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
@@ -12,6 +11,7 @@
 #include "app/scene_table.h"
 #include "app/status_bar.h"
 #include "app/step_guard.h"
+#include "app/tick_timer.h"
 #include "display/stage_wnd.h"
 #include "game/game_frame.h"
 
@@ -62,7 +62,8 @@ class CMainFrame : public QWidget, public SceneTable {
   void OnSize(int width);
   void OnRestoreTimer();
   void OnDestroy();
-  QTimer restoreTimer;
+  // On the game's tick clock, so that a test's fake clock runs the repaints.
+  TickTimer restoreTimer{[this] { OnRestoreTimer(); }};
   bool destroyed = false;
   bool reporting = false;
 };

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Made by the first build and kept for the whole run; each build makes its engine objects anew.
-std::unique_ptr<C3dDirLight> tableLight;
-
 // The domino body is 1 by 2 by 0.4; its pips face the camera on the z = -0.2 side.
 constexpr double BAR_RADIUS = 0.05;
 constexpr double BAR_HALF_LENGTH = 0.35;
@@ -36,12 +33,48 @@ CDominoTable::~CDominoTable() {
 }
 
 C3dDirLight* CDominoTable::TableLight() {
-  return tableLight.get();
+  return tableLight.frame ? &tableLight : nullptr;
+}
+
+C3dShape* CDominoTable::Domino(int domino) const {
+  if (domino < 1 || domino > DOMINO_COUNT) return nullptr;
+  return dominoes[domino].get();
 }
 
 C3dShape* CDominoTable::GetShape(int index) const {
-  if (index < 0 || index >= SHAPE_TABLE_SIZE) return nullptr;
-  return shapes[index];
+  switch (index) {
+    case BODY_PROTOTYPE:
+      return bodyPrototype;
+    case BAR_PROTOTYPE:
+      return barPrototype;
+    case PIP_PROTOTYPE:
+      return pipPrototype;
+    default:
+      return Domino(index);
+  }
+}
+
+C3dShape* CDominoTable::OwnDomino(const CObject* object) const {
+  if (object == nullptr) return nullptr;
+  for (const std::unique_ptr<C3dShape>& domino : dominoes) {
+    if (domino && static_cast<const CObject*>(domino.get()) == object) return domino.get();
+  }
+  return nullptr;
+}
+
+C3dShape* CDominoTable::DominoOf(C3dShape* shape) const {
+  if (shape == nullptr) return nullptr;
+  // Pips and bars hang straight under their domino: climb the frames through the wrappers
+  // their application data holds, the shape's own first.
+  rm::Ref<rm::Frame> step(shape->frame.Get());
+  while (step) {
+    if (C3dShape* domino = OwnDomino(reinterpret_cast<const CObject*>(step->GetAppData())))
+      return domino;
+    rm::Ref<rm::Frame> parent;
+    if (FAILED(step->GetParent(parent.Out()))) return nullptr;
+    step = parent;
+  }
+  return nullptr;
 }
 
 void CDominoTable::ShowScene(C3dScene* shown) {
@@ -53,14 +86,11 @@ void CDominoTable::DestroyScene() {
   ShowScene(nullptr);
   delete scene;  // the prototypes go with it
   scene = nullptr;
-  for (int i = BODY_PROTOTYPE; i <= PIP_PROTOTYPE; ++i) shapes[i] = nullptr;
+  bodyPrototype = barPrototype = pipPrototype = nullptr;
 }
 
 void CDominoTable::DeleteDominoes() {
-  for (int i = 1; i <= DOMINO_COUNT; ++i) {
-    delete shapes[i];
-    shapes[i] = nullptr;
-  }
+  for (std::unique_ptr<C3dShape>& domino : dominoes) domino.reset();
   pieceClones.Clear();
 }
 
@@ -72,12 +102,11 @@ bool CDominoTable::BuildTableScene(int& dominoSet, int backgroundChoice) {
   scene->Create();
   scene->ambientLight.SetColor(0.7, 0.7, 0.7);
 
-  if (!tableLight) tableLight = std::make_unique<C3dDirLight>();
   // A grey light shining along +z, onto the faces that look at the camera.
-  tableLight->Create(0.9, 0.9, 0.9);
-  scene->AddChild(tableLight.get());
-  tableLight->SetPosition(0, 0, 5);
-  tableLight->SetDirection(0, 0, 1);
+  tableLight.Create(0.9, 0.9, 0.9);
+  scene->AddChild(&tableLight);
+  tableLight.SetPosition(0, 0, 5);
+  tableLight.SetDirection(0, 0, 1);
 
   scene->SetCameraPosition(C3dTriple(0, -12.2, -10));
   scene->SetCameraDirection(C3dTriple(0, 0.5, 1));
@@ -88,9 +117,9 @@ bool CDominoTable::BuildTableScene(int& dominoSet, int backgroundChoice) {
   pip->BuildSphere(PIP_RADIUS, PIP_BANDS);
   auto* body = new C3dShape();
   body->BuildCuboid(1, 2, 0.4);
-  shapes[BAR_PROTOTYPE] = bar;
-  shapes[PIP_PROTOTYPE] = pip;
-  shapes[BODY_PROTOTYPE] = body;
+  barPrototype = bar;
+  pipPrototype = pip;
+  bodyPrototype = body;
 
   if (dominoSet < FIRST_DOMINO_SET || dominoSet > LAST_DOMINO_SET) dominoSet = FIRST_DOMINO_SET;
   ApplyDominoSet(dominoSet);
@@ -103,7 +132,7 @@ bool CDominoTable::BuildTableScene(int& dominoSet, int backgroundChoice) {
   if (TableBackgroundColor(backgroundChoice, &background))
     scene->SetBackgroundColor(background.red, background.green, background.blue);
 
-  for (int i = 1; i <= DOMINO_COUNT; ++i) shapes[i] = body->MakeClone();
+  for (int i = 1; i <= DOMINO_COUNT; ++i) dominoes[i].reset(body->MakeClone());
 
   ShowScene(scene);
   return true;
@@ -111,11 +140,11 @@ bool CDominoTable::BuildTableScene(int& dominoSet, int backgroundChoice) {
 
 void CDominoTable::PlaceDomino(int domino, int pipLow, int pipHigh, const C3dTriple& position,
                                int faceUp, bool noHandDealt) {
-  C3dShape* d = domino >= 1 && domino <= DOMINO_COUNT ? shapes[domino] : nullptr;
+  C3dShape* d = Domino(domino);
   if (!scene || !d) return;
   scene->AddChild(d);
 
-  C3dShape* bar = shapes[BAR_PROTOTYPE]->MakeClone();
+  C3dShape* bar = barPrototype->MakeClone();
   pieceClones.AddTail(bar);
   d->AddChild(bar);
   // The clone keeps the prototype's turn, so the bar runs along the domino's x axis.
@@ -127,7 +156,7 @@ void CDominoTable::PlaceDomino(int domino, int pipLow, int pipHigh, const C3dTri
   } halves[2] = {{pipLow, HALF_CENTRE}, {pipHigh, -HALF_CENTRE}};
   for (const auto& half : halves) {
     for (const PipSpot& spot : PipLayout(half.value)) {
-      C3dShape* pip = shapes[PIP_PROTOTYPE]->MakeClone();
+      C3dShape* pip = pipPrototype->MakeClone();
       pieceClones.AddTail(pip);
       d->AddChild(pip);
       pip->SetPosition(spot.x, half.centre + spot.offset, PIP_Z);
@@ -146,9 +175,9 @@ void CDominoTable::PlaceDomino(int domino, int pipLow, int pipHigh, const C3dTri
 
 void CDominoTable::ApplyDominoSet(int set) {
   const DominoSetColors& colors = DominoSetColor(set);
-  Paint(shapes[BAR_PROTOTYPE], colors.pips);
-  Paint(shapes[PIP_PROTOTYPE], colors.pips);
-  Paint(shapes[BODY_PROTOTYPE], colors.body);
+  Paint(barPrototype, colors.pips);
+  Paint(pipPrototype, colors.pips);
+  Paint(bodyPrototype, colors.body);
 }
 
 void CDominoTable::ApplyBackground(int choice) {

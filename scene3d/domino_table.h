@@ -4,11 +4,16 @@
 // The main frame owns one and calls BuildTableScene for every new table and PlaceDomino for
 // every domino put down.
 //
+// Ownership: the table owns the dominoes and its directional light; the scene owns the three
+// prototypes (in its ownedFrames), so they go with the scene. Tables are independent of each
+// other: a tool, a benchmark and a test may each hold one while the game holds another.
+//
 // Game values come in as arguments, since this layer knows nothing of the game: the settings for
 // the build, and the domino's pips and whether a hand has been dealt for a placement. The
 // caller counts placements. Which window shows the table is the owner's business: it supplies
 // a SceneAttachment that is told to show a scene, or none (null).
 #include <functional>
+#include <memory>
 
 #include "scene3d/light.h"
 #include "scene3d/owning_list.h"
@@ -18,7 +23,8 @@
 
 class CDominoTable {
  public:
-  // The shape table: 1 to 28 the dominoes by number, then the three prototypes; 0 is empty.
+  // The shape table as GetShape reads it: 1 to 28 the dominoes by number, then the three
+  // prototypes; 0 is empty.
   static constexpr int DOMINO_COUNT = 28;
   static constexpr int BODY_PROTOTYPE = 29;
   static constexpr int BAR_PROTOTYPE = 30;
@@ -56,18 +62,33 @@ class CDominoTable {
 
   // Null before the first build.
   C3dScene* GetScene() const { return scene; }
-  // An entry of the shape table, or null for an empty entry or an index outside it.
+  // Domino 1 to 28, or null outside that range and before the first build.
+  C3dShape* Domino(int domino) const;
+  // The entry of the shape table, or null for entry 0 or an index outside it. The pointers
+  // stay the table's or the scene's.
   C3dShape* GetShape(int index) const;
-  // The one directional light of the run, made by the first build; null before it.
-  static C3dDirLight* TableLight();
+  // The domino a picked shape stands for: the domino itself for its body, the domino that
+  // carries it for a pip or a centre bar; null for any other shape.
+  C3dShape* DominoOf(C3dShape* shape) const;
+  // This table's directional light; null before the first build.
+  C3dDirLight* TableLight();
 
  private:
   void DeleteDominoes();
   void ShowScene(C3dScene* shown);
+  // The domino whose wrapper is object, or null.
+  C3dShape* OwnDomino(const CObject* object) const;
 
   SceneAttachment attachScene;
   C3dScene* scene = nullptr;
-  C3dShape* shapes[SHAPE_TABLE_SIZE] = {};
+  // Made by every build; entry 0 stays empty so that a domino's number is its index.
+  std::unique_ptr<C3dShape> dominoes[DOMINO_COUNT + 1];
+  // Owned by the scene's ownedFrames; null while there is no scene.
+  C3dShape* bodyPrototype = nullptr;
+  C3dShape* barPrototype = nullptr;
+  C3dShape* pipPrototype = nullptr;
+  // Shining onto every scene this table builds; each build makes its engine objects anew.
+  C3dDirLight tableLight;
   // The centre bars and pips of the placed dominoes. Their frames hang under the dominoes and
   // the pick finds them through their wrappers, so they live until the next build.
   COwningList pieceClones;

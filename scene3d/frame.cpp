@@ -133,6 +133,24 @@ void C3dFrame::AddTransform(const C3dMatrix& matrix, int combine) {
       frame->AddTransform(static_cast<rm::D3DRMCOMBINETYPE>(combine), matrix.ToD3DMatrix());
 }
 
+void C3dFrame::GetTransform(C3dMatrix& out) {
+  if (!HasFrame()) return;
+  rm::D3DRMMATRIX4D m;
+  lastResult = frame->GetTransform(&m);
+  if (FAILED(lastResult)) return;
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) out.m[r][c] = m[r][c];
+  }
+}
+
+void C3dFrame::LocalToWorld(const C3dTriple& local, C3dTriple& world) {
+  if (!HasFrame()) return;
+  const rm::D3DVECTOR point = local;
+  rm::D3DVECTOR transformed{};
+  lastResult = frame->Transform(&transformed, &point);
+  if (SUCCEEDED(lastResult)) world = transformed;
+}
+
 bool C3dFrame::HasAncestor(C3dFrame* other) {
   if (!other || !other->frame || !frame) return false;
   rm::Ref<rm::Frame> step(frame.Get());

@@ -47,6 +47,11 @@ class C3dFrame : public C3dVisual {
   // combine: 0 replaces the local transform, 1 puts the matrix before it (a change in the
   // frame's own coordinates), 2 after it.
   void AddTransform(const C3dMatrix& matrix, int combine);
+  // The local transform: rows 0 to 2 the frame's axes and row 3 its position, relative to the
+  // parent.
+  void GetTransform(C3dMatrix& out);
+  // Where a point given in this frame's own coordinates lies in world coordinates.
+  void LocalToWorld(const C3dTriple& local, C3dTriple& world);
   // True when other's frame lies on the path from this frame to its root; a frame is not its
   // own ancestor.
   bool HasAncestor(C3dFrame* other);

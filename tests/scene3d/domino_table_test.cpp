@@ -2,37 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "scene3d/domino_colors.h"
+#include "tests/scene3d/table_testing.h"
 
 namespace {
-
-// The wrapper of an engine frame, found as the pick finds it.
-C3dShape* ShapeOf(const rm::Ref<rm::Frame>& frame) {
-  auto* object = reinterpret_cast<CObject*>(frame->GetAppData());
-  return object && object->IsKindOf(RUNTIME_CLASS(C3dShape)) ? static_cast<C3dShape*>(object)
-                                                             : nullptr;
-}
-
-// The decorations under a domino with the given name, in the order they were attached.
-std::vector<C3dShape*> Pieces(C3dShape* domino, const std::string& name) {
-  std::vector<C3dShape*> found;
-  for (const rm::Ref<rm::Frame>& child : domino->frame->ChildFrames()) {
-    C3dShape* shape = ShapeOf(child);
-    if (shape && shape->name == name) found.push_back(shape);
-  }
-  return found;
-}
-
-rm::D3DVECTOR PositionOf(C3dFrame* frame) {
-  rm::D3DVECTOR p{};
-  frame->GetPosition(p);
-  return p;
-}
 
 rm::D3DCOLOR Packed(const TableColor& c) {
   return rm::D3DRMCreateColorRGB(static_cast<float>(c.red), static_cast<float>(c.green),
@@ -45,7 +21,7 @@ class DominoTableTest : public testing::Test {
     int set = 1;
     table.BuildTableScene(set, 1);
   }
-  C3dShape* Domino(int n) { return table.GetShape(n); }
+  C3dShape* Domino(int n) { return table.Domino(n); }
 
   std::vector<C3dScene*> shown;
   CDominoTable table{[this](C3dScene* s) { shown.push_back(s); }};
@@ -57,7 +33,7 @@ TEST_F(DominoTableTest, BuildMakesTheLitSceneWithItsCameraAndShowsIt) {
   EXPECT_EQ(shown, (std::vector<C3dScene*>{scene}));
   EXPECT_EQ(scene->ambientLight.light->GetLightColor().red, 0.7f);
 
-  C3dDirLight* light = CDominoTable::TableLight();
+  C3dDirLight* light = table.TableLight();
   ASSERT_NE(light, nullptr);
   EXPECT_TRUE(light->HasAncestor(scene));
   EXPECT_EQ(light->light->GetType(), rm::D3DRMLIGHT_DIRECTIONAL);
@@ -234,7 +210,7 @@ TEST_F(DominoTableTest, DominoTurnsAtEveryStepOnlyWhileNoHandIsDealt) {
 
 TEST_F(DominoTableTest, SecondBuildDiscardsTheOldTableAndKeepsTheLight) {
   C3dScene* oldScene = table.GetScene();
-  C3dDirLight* light = CDominoTable::TableLight();
+  C3dDirLight* light = table.TableLight();
   table.PlaceDomino(1, 1, 2, C3dTriple(0, 0, 19), 1, false);
   rm::Ref<rm::Frame> oldSceneFrame(oldScene->frame.Get());
   rm::Ref<rm::Frame> oldDomino(Domino(1)->frame.Get());
@@ -251,7 +227,7 @@ TEST_F(DominoTableTest, SecondBuildDiscardsTheOldTableAndKeepsTheLight) {
   for (const rm::Ref<rm::Frame>* gone : {&oldSceneFrame, &oldDomino, &oldPip, &oldBody})
     EXPECT_EQ((*gone)->GetAppData(), 0u);
 
-  EXPECT_EQ(CDominoTable::TableLight(), light);
+  EXPECT_EQ(table.TableLight(), light);
   EXPECT_TRUE(light->HasAncestor(table.GetScene()));
   EXPECT_EQ(table.GetScene()->frame->ChildFrames().size(), 2u);
   EXPECT_EQ(Domino(1)->frame->ParentFrame(), nullptr);

@@ -193,6 +193,36 @@ TEST(C3dFrame, AddTransformReplacesOrTurnsInOwnCoordinates) {
   ExpectVector(dir, 0, 0, 1, 0);
 }
 
+TEST(C3dFrame, TransformAndWorldPointsFollowTheParents) {
+  // The parent stands at (10, 0, 0) a quarter turn about z: its x axis along the world's y.
+  C3dMatrix quarter;
+  quarter.Rotate(0, 0, 90);
+  C3dFrame parent, f, bare;
+  ASSERT_TRUE(parent.Create(nullptr) && f.Create(&parent));
+  parent.AddTransform(quarter, 0);
+  parent.SetPosition(10, 0, 0);
+  f.SetPosition(1, 2, 3);
+
+  C3dMatrix m;
+  parent.GetTransform(m);
+  EXPECT_EQ(parent.lastResult, S_OK);
+  EXPECT_NEAR(m.m[0][1], 1, 1e-6);
+  EXPECT_NEAR(m.m[1][0], -1, 1e-6);
+  EXPECT_EQ(m.m[3][0], 10.0);
+  f.GetTransform(m);
+  EXPECT_EQ(m.m[0][0], 1.0);
+  EXPECT_EQ(m.m[3][1], 2.0);
+
+  // (0.5, 0, -1) of the child is (1.5, 2, 2) in the parent, turned and moved in the world.
+  C3dTriple world(0, 0, 0);
+  f.LocalToWorld(C3dTriple(0.5, 0, -1), world);
+  ExpectVector(world, 8, 1.5f, 2, 1e-5f);
+  // Without an engine frame nothing is read.
+  bare.LocalToWorld(C3dTriple(1, 1, 1), world);
+  EXPECT_EQ(bare.lastResult, E_POINTER);
+  ExpectVector(world, 8, 1.5f, 2, 1e-5f);
+}
+
 TEST(C3dFrame, ContinuingRotationTurnsAtEveryMove) {
   C3dFrame f;
   ASSERT_TRUE(f.Create(nullptr));

@@ -42,9 +42,9 @@ class TableRenderTest : public ::testing::Test {
   int DominoUnder(int px, int py) {
     C3dShape* shape = table.stage.viewport.Pick(px, py);
     if (shape == nullptr) return 0;
+    C3dShape* domino = table.dominoTable.DominoOf(shape);
     for (int d = 1; d <= DOMINO_COUNT; ++d) {
-      C3dShape* domino = table.dominoTable.GetShape(d);
-      if (domino == shape || shape->HasAncestor(domino)) return d;
+      if (domino == table.dominoTable.Domino(d)) return d;
     }
     return -1;
   }
@@ -52,8 +52,8 @@ class TableRenderTest : public ::testing::Test {
   // Where the domino's face lies on the screen: a point of the domino in its own coordinates
   // (x across, y along), through its shape's transform.
   bool ProjectOnDomino(int d, float lx, float ly, float lz, int& px, int& py) {
-    rm::D3DVECTOR local{lx, ly, lz}, world;
-    table.dominoTable.GetShape(d)->frame->Transform(&world, &local);
+    C3dTriple world(0, 0, 0);
+    table.dominoTable.Domino(d)->LocalToWorld(C3dTriple(lx, ly, lz), world);
     return Project(world.x, world.y, world.z, px, py);
   }
 
@@ -126,7 +126,7 @@ TEST_F(TableRenderTest, PickFindsThePipTheBarOrTheBody) {
     }
   }
   ASSERT_NE(d, 0);
-  C3dShape* domino = table.dominoTable.GetShape(d);
+  C3dShape* domino = table.dominoTable.Domino(d);
   struct Case {
     float x, y, z;
     const char* name;
@@ -140,7 +140,7 @@ TEST_F(TableRenderTest, PickFindsThePipTheBarOrTheBody) {
     C3dShape* picked = table.stage.viewport.Pick(px, py);
     ASSERT_NE(picked, nullptr) << c.name;
     EXPECT_EQ(picked->name, c.name);
-    EXPECT_TRUE(picked == domino || picked->HasAncestor(domino)) << c.name;
+    EXPECT_EQ(table.dominoTable.DominoOf(picked), domino) << c.name;
   }
 }
 

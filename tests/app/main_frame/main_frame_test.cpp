@@ -220,12 +220,22 @@ TEST_F(MainFrameTest, RestoringAfterMinimizeRepaintsTwiceThenStops) {
   // Restored as a window manager restores it, the game covers the screen again.
   EXPECT_TRUE(frame->isFullScreen());
 
-  ASSERT_TRUE(QTest::qWaitFor([] { return g_restoreState == 2; }, 5000));
+  // The game's clock runs on while the test waits, a tenth of a second at each look: the
+  // repaints come one and two seconds after the last size change of the restore on it.
+  const auto clockRunsUntil = [&](int state) {
+    return QTest::qWaitFor(
+        [&] {
+          clock.Advance(100);
+          return g_restoreState == state;
+        },
+        5000);
+  };
+  ASSERT_TRUE(clockRunsUntil(2));
   const QImage first = dd::PresentedPicture(&frame->stageWnd);
   EXPECT_NE(first, dealt);
   frame->SetDominoPosition(g_playerHand[0], slot.x, slot.y, slot.z);
 
-  ASSERT_TRUE(QTest::qWaitFor([] { return g_restoreState == 0; }, 5000));
+  ASSERT_TRUE(clockRunsUntil(0));
   EXPECT_EQ(dd::PresentedPicture(&frame->stageWnd), dealt);
 }
 

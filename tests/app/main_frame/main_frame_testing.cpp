@@ -143,13 +143,10 @@ testing::AssertionResult MainFrameTest::Consistent() const {
   // The checker reads positions and turns from a table snapshot: here the real frames'.
   RecordingTable shown;
   for (int d = 1; d <= DOMINO_COUNT; ++d) {
-    C3dShape* shape = frame->dominoTable.GetShape(d);
+    C3dShape* shape = frame->dominoTable.Domino(d);
     if (shape == nullptr || !shape->frame) return testing::AssertionFailure() << "no shape " << d;
-    rm::D3DRMMATRIX4D m;
-    if (FAILED(shape->frame->GetTransform(&m))) return testing::AssertionFailure() << "shape " << d;
-    for (int r = 0; r < 4; ++r) {
-      for (int c = 0; c < 4; ++c) shown.shapes[d].transform.m[r][c] = m[r][c];
-    }
+    shape->GetTransform(shown.shapes[d].transform);
+    if (FAILED(shape->lastResult)) return testing::AssertionFailure() << "shape " << d;
   }
   return GameIsConsistent(shown);
 }

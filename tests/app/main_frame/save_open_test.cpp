@@ -25,7 +25,7 @@ TEST_F(SaveOpenTest, AGameSavedFromTheToolbarOpensAgainAsItWas) {
   ASSERT_EQ(g_playerTurn, 1);
   const std::string saved = EncodeSaveGame();
   C3dTriple downAt;
-  frame->dominoTable.GetShape(Arm(1)[0].domino)->GetPosition(downAt);
+  frame->dominoTable.Domino(Arm(1)[0].domino)->GetPosition(downAt);
 
   answer = configHome.filePath("table.dom").toStdString();
   ClickButton("Save");
@@ -41,7 +41,7 @@ TEST_F(SaveOpenTest, AGameSavedFromTheToolbarOpensAgainAsItWas) {
   EXPECT_TRUE(Consistent());
   // The table was laid out again where it stood.
   C3dTriple again;
-  frame->dominoTable.GetShape(Arm(1)[0].domino)->GetPosition(again);
+  frame->dominoTable.Domino(Arm(1)[0].domino)->GetPosition(again);
   EXPECT_EQ(again.x, downAt.x);
   EXPECT_EQ(again.y, downAt.y);
 
