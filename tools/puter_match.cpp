@@ -3,24 +3,19 @@
 // [--jobs J]. Games 2k and 2k+1 are dealt from the same seeds with the sides' seats swapped, so
 // each side downs first in half the games. With --jobs the games are shared among forked
 // workers; the results are the same for a seed whatever the number of jobs.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "game/game_frame.h"
 #include "game/puter_choice.h"
 #include "game/puter_level.h"
 #include "platform/core/clock.h"
 #include "platform/core/scoped_hook.h"
+#include "tools/match_jobs.h"
 
 namespace {
 
@@ -31,13 +26,6 @@ struct Options {
   std::uint64_t seed = 1;
   Kind kinds[2] = {Kind::STRONG, Kind::CLASSIC};
   int jobs = 1;
-};
-
-struct GameResult {
-  int winner = 0;  // 0: side a, 1: side b
-  int score[2] = {};
-  int hands = 0;
-  std::vector<std::uint32_t> micros[2];  // time of each decision of each side
 };
 
 // Keeps each domino's position, which the player's clicks read back; draws nothing.
@@ -88,9 +76,14 @@ struct Seat {
   StrongPlayer strong;
   std::vector<std::uint32_t>* micros;
 
+  // Only decisions with two or more legal plays are timed: the rest choose nothing.
   SimMove Decide() {
-    const auto start = std::chrono::steady_clock::now();
     const int* hand = side == Side::PUTER ? g_puterHand : g_playerHand;
+    DominoSet held = 0;
+    for (int k = 0; k < HAND_SLOTS; ++k) held |= hand[k] != 0 ? Bit(hand[k]) : 0;
+    SimMove plays[MAX_MOVES];
+    const bool choice = LegalMoves(LineFromGame(), held, plays) > 1;
+    const auto start = std::chrono::steady_clock::now();
     SimMove move;
     if (kind == Kind::STRONG) {
       move = strong.Decide(side);
@@ -101,8 +94,9 @@ struct Seat {
       if (slot != NO_MOVE) move = {hand[slot], g_puterArm};
     }
     const auto spent = std::chrono::steady_clock::now() - start;
-    micros->push_back(static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(spent).count()));
+    if (choice)
+      micros->push_back(static_cast<std::uint32_t>(
+          std::chrono::duration_cast<std::chrono::microseconds>(spent).count()));
     return move;
   }
 };
@@ -163,116 +157,8 @@ GameResult PlayGame(const Options& options, int index) {
   return result;
 }
 
-void WriteAll(int fd, const void* data, std::size_t size) {
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = ::write(fd, p, size);
-    if (n <= 0) std::exit(3);
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-}
-
-bool ReadAll(int fd, void* data, std::size_t size) {
-  char* p = static_cast<char*>(data);
-  while (size > 0) {
-    const ssize_t n = ::read(fd, p, size);
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// A worker plays every games-th game from its first and sends the results down the pipe.
-void Work(const Options& options, int first, int fd) {
-  for (int i = first; i < options.games; i += options.jobs) {
-    const GameResult r = PlayGame(options, i);
-    const std::int32_t head[7] = {i,
-                                  r.winner,
-                                  r.score[0],
-                                  r.score[1],
-                                  r.hands,
-                                  static_cast<std::int32_t>(r.micros[0].size()),
-                                  static_cast<std::int32_t>(r.micros[1].size())};
-    WriteAll(fd, head, sizeof head);
-    for (const auto& m : r.micros) WriteAll(fd, m.data(), m.size() * sizeof m[0]);
-  }
-}
-
-std::vector<GameResult> PlayAll(const Options& options) {
-  std::vector<GameResult> results(static_cast<std::size_t>(options.games));
-  std::vector<int> pipes;
-  for (int w = 0; w < options.jobs; ++w) {
-    int fds[2];
-    if (::pipe(fds) != 0) std::exit(3);
-    if (::fork() == 0) {
-      ::close(fds[0]);
-      Work(options, w, fds[1]);
-      ::_exit(0);
-    }
-    ::close(fds[1]);
-    pipes.push_back(fds[0]);
-  }
-  for (int fd : pipes) {
-    std::int32_t head[7];
-    while (ReadAll(fd, head, sizeof head)) {
-      GameResult& r = results[static_cast<std::size_t>(head[0])];
-      r.winner = head[1];
-      r.score[0] = head[2];
-      r.score[1] = head[3];
-      r.hands = head[4];
-      for (int s = 0; s < 2; ++s) {
-        r.micros[s].resize(static_cast<std::size_t>(head[5 + s]));
-        if (!ReadAll(fd, r.micros[s].data(), r.micros[s].size() * sizeof(std::uint32_t)))
-          std::exit(3);
-      }
-    }
-    ::close(fd);
-  }
-  int status = 0;
-  while (::wait(&status) > 0) {
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(3);
-  }
-  return results;
-}
-
 const char* KindName(Kind kind) {
   return kind == Kind::STRONG ? "strong" : kind == Kind::GREEDY ? "greedy" : "classic";
-}
-
-void Report(const Options& options, const std::vector<GameResult>& results) {
-  int won[2] = {}, hands = 0;
-  long points[2] = {};
-  std::vector<std::uint32_t> micros[2];
-  for (const GameResult& r : results) {
-    ++won[r.winner];
-    hands += r.hands;
-    for (int s = 0; s < 2; ++s) {
-      points[s] += r.score[s];
-      micros[s].insert(micros[s].end(), r.micros[s].begin(), r.micros[s].end());
-    }
-  }
-  // Wilson's interval for side a's share of the games.
-  const double n = results.size(), p = won[0] / n, z = 1.96;
-  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-  std::printf("games %zu, seed %llu\n", results.size(),
-              static_cast<unsigned long long>(options.seed));
-  std::printf("won: a %s %d, b %s %d\n", KindName(options.kinds[0]), won[0],
-              KindName(options.kinds[1]), won[1]);
-  std::printf("a's share: %.2f%% (95%% interval %.2f%% to %.2f%%)\n", 100 * p,
-              100 * (centre - half), 100 * (centre + half));
-  std::printf("hands %d; points per hand: a %.2f, b %.2f\n", hands,
-              static_cast<double>(points[0]) / hands, static_cast<double>(points[1]) / hands);
-  for (int s = 0; s < 2; ++s) {
-    std::vector<std::uint32_t>& m = micros[s];
-    if (m.empty()) continue;
-    std::sort(m.begin(), m.end());
-    std::printf("time per decision of %c: median %.3f ms, 99th %.3f ms, max %.3f ms (%zu)\n",
-                "ab"[s], m[m.size() / 2] / 1000.0, m[m.size() * 99 / 100] / 1000.0,
-                m.back() / 1000.0, m.size());
-  }
 }
 
 bool ParseKind(const std::string& text, Kind& kind) {
@@ -320,6 +206,8 @@ int main(int argc, char** argv) {
   core::FakeClock clock;
   core::ScopedTickSource ticks(&clock);
   SetShuffleSeedSource(NextHandSeed);
-  Report(options, PlayAll(options));
+  const auto results = PlayAll(options.games, options.jobs,
+                               [&options](int index) { return PlayGame(options, index); });
+  Report(results, KindName(options.kinds[0]), KindName(options.kinds[1]), options.seed);
   return 0;
 }
