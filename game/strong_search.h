@@ -9,8 +9,8 @@
 #include "game/fair_view.h"
 
 struct SearchBudget {
-  int deals = 96;          // deals of the unseen dominoes per decision
-  int maxPlayouts = 2400;  // fewer deals when there are many moves
+  int deals = 320;         // deals of the unseen dominoes per decision
+  int maxPlayouts = 8000;  // fewer deals when there are many moves
 };
 
 // What a won (or lost) game is worth beyond the points of the hand.
