@@ -2,10 +2,10 @@
 // from a full hand) and the later decisions with a choice. One decision per iteration.
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "game/auto_player.h"
+#include "game/headless_table.h"
 #include "game/puter_choice.h"
 #include "game/puter_level.h"
 #include "game/strong_search.h"
@@ -13,24 +13,6 @@
 #include "platform/core/scoped_hook.h"
 
 namespace {
-
-class SilentTable : public TableOperations {
- public:
-  void BuildTableScene() override {}
-  void PlaceDomino(int domino, const C3dTriple& p, int) override { at[domino] = p; }
-  void SetDominoPosition(int domino, double x, double y, double z) override {
-    at[domino] = C3dTriple(x, y, z);
-  }
-  C3dTriple GetDominoPosition(int domino) override { return at[domino]; }
-  void AddDominoTransform(int, const C3dMatrix&, int) override {}
-  void RenderTable() override {}
-  void SetPaneText(int, const std::string&) override {}
-  void MessageBox(const std::string&, unsigned) override {}
-  void PlaySound(int) override {}
-
- private:
-  C3dTriple at[DOMINO_COUNT + 1] = {};
-};
 
 unsigned handSeed = 1;
 unsigned NextSeed() {
@@ -56,7 +38,7 @@ std::vector<FairView> CollectViews(bool downs) {
   core::FakeClock clock;
   core::ScopedTickSource ticks(&clock);
   const ShuffleSeedSource previous = SetShuffleSeedSource(NextSeed);
-  SilentTable table;
+  HeadlessTable table;
   CGameFrame game(table);
   for (int g = 0; g < 8; ++g) {
     ResetGameState();

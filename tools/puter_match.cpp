@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/game_frame.h"
+#include "game/headless_table.h"
 #include "game/puter_choice.h"
 #include "game/puter_level.h"
 #include "platform/core/clock.h"
@@ -26,25 +27,6 @@ struct Options {
   std::uint64_t seed = 1;
   Kind kinds[2] = {Kind::STRONG, Kind::CLASSIC};
   int jobs = 1;
-};
-
-// Keeps each domino's position, which the player's clicks read back; draws nothing.
-class HeadlessTable : public TableOperations {
- public:
-  void BuildTableScene() override {}
-  void PlaceDomino(int domino, const C3dTriple& p, int) override { at[domino] = p; }
-  void SetDominoPosition(int domino, double x, double y, double z) override {
-    at[domino] = C3dTriple(x, y, z);
-  }
-  C3dTriple GetDominoPosition(int domino) override { return at[domino]; }
-  void AddDominoTransform(int, const C3dMatrix&, int) override {}
-  void RenderTable() override {}
-  void SetPaneText(int, const std::string&) override {}
-  void MessageBox(const std::string&, unsigned) override {}
-  void PlaySound(int) override {}
-
- private:
-  C3dTriple at[DOMINO_COUNT + 1] = {};
 };
 
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {

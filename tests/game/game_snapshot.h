@@ -1,44 +1,48 @@
 #pragma once
 // The whole game state, copied so that a test can try something and put everything back.
 #include <algorithm>
-#include <iterator>
+#include <cstddef>
 
 #include "game/state.h"
 
-struct GameSnapshot {
+class GameSnapshot {
+ public:
+  GameSnapshot() { Sync(true); }
+  void Restore() { Sync(false); }
+
+ private:
+  template <class T, std::size_t N>
+  static void Copy(T (&global)[N], T (&kept)[N], bool save) {
+    if (save) {
+      std::copy(global, global + N, kept);
+    } else {
+      std::copy(kept, kept + N, global);
+    }
+  }
+  void Sync(bool save) {
+    Copy(g_playerHand, playerHand, save);
+    Copy(g_puterHand, puterHand, save);
+    Copy(g_bonePile, bonePile, save);
+    for (int a = 0; a < ARM_COUNT; ++a) Copy(g_arms[a], arms[a], save);
+    Copy(g_openEnd, openEnd, save);
+    Copy(g_armBend, armBend, save);
+    Copy(g_armCursor, armCursor, save);
+    Copy(g_armEnd, armEnd, save);
+    int* const globals[] = {&g_bonePileNext, &g_playerScore, &g_puterScore,    &g_puterDownsNext,
+                            &g_playerTurn,   &g_passCount,   &g_spinnerState,  &g_drawCount,
+                            &g_gameMode,     &g_puterArm,    &g_selectedDomino};
+    for (std::size_t i = 0; i < std::size(globals); ++i) {
+      if (save) {
+        scalars[i] = *globals[i];
+      } else {
+        *globals[i] = scalars[i];
+      }
+    }
+  }
+
   int playerHand[HAND_SLOTS], puterHand[HAND_SLOTS], bonePile[BONE_PILE_ENTRIES];
   PlacedDomino arms[ARM_COUNT][ARM_RECORDS];
   int openEnd[ARM_COUNT], armBend[ARM_COUNT];
   C3dTriple armCursor[ARM_COUNT], armEnd[ARM_COUNT];
-  int scalars[13];
-
-  static int* const* Scalars() {
-    static int* const all[13] = {
-        &g_bonePileNext,   &g_playerScore,  &g_puterScore, &g_puterDownsNext, &g_playerTurn,
-        &g_passCount,      &g_spinnerState, &g_drawCount,  &g_gameMode,       &g_puterArm,
-        &g_selectedDomino, &g_soundOn,      &g_dominoSet};
-    return all;
-  }
-  GameSnapshot() {
-    std::copy(std::begin(g_playerHand), std::end(g_playerHand), playerHand);
-    std::copy(std::begin(g_puterHand), std::end(g_puterHand), puterHand);
-    std::copy(std::begin(g_bonePile), std::end(g_bonePile), bonePile);
-    std::copy(&g_arms[0][0], &g_arms[0][0] + ARM_COUNT * ARM_RECORDS, &arms[0][0]);
-    std::copy(std::begin(g_openEnd), std::end(g_openEnd), openEnd);
-    std::copy(std::begin(g_armBend), std::end(g_armBend), armBend);
-    std::copy(std::begin(g_armCursor), std::end(g_armCursor), armCursor);
-    std::copy(std::begin(g_armEnd), std::end(g_armEnd), armEnd);
-    for (int i = 0; i < 13; ++i) scalars[i] = *Scalars()[i];
-  }
-  void Restore() const {
-    std::copy(std::begin(playerHand), std::end(playerHand), g_playerHand);
-    std::copy(std::begin(puterHand), std::end(puterHand), g_puterHand);
-    std::copy(std::begin(bonePile), std::end(bonePile), g_bonePile);
-    std::copy(&arms[0][0], &arms[0][0] + ARM_COUNT * ARM_RECORDS, &g_arms[0][0]);
-    std::copy(std::begin(openEnd), std::end(openEnd), g_openEnd);
-    std::copy(std::begin(armBend), std::end(armBend), g_armBend);
-    std::copy(std::begin(armCursor), std::end(armCursor), g_armCursor);
-    std::copy(std::begin(armEnd), std::end(armEnd), g_armEnd);
-    for (int i = 0; i < 13; ++i) *Scalars()[i] = scalars[i];
-  }
+  int scalars[11];
 };

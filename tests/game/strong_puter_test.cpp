@@ -90,7 +90,7 @@ TEST_F(StrongPuterTest, SimulationPlaysEveryMoveAsTheGameDoes) {
 
     for (int i = 0; i < n; ++i) {
       // The real play on a copy of the game; Puter keeps the domino so the hand goes on.
-      const GameSnapshot saved;
+      GameSnapshot saved;
       const RecordingTable savedTable = table;
       g_puterScore = g_playerScore = 0;
       game.PlayDomino(moves[i].domino, moves[i].arm, 1);
@@ -139,7 +139,7 @@ TEST_F(StrongPuterTest, PermutingTheUnseenDominoesNeverChangesItsMove) {
     const FairView view = viewer.Observe(Side::PUTER);
     withVoids += std::any_of(view.otherVoids, view.otherVoids + HAND_SLOTS,
                              [](std::uint8_t v) { return v != 0; });
-    const GameSnapshot saved;
+    GameSnapshot saved;
     const int slot = ChooseStrongPuterMove();
     const int domino = slot == NO_MOVE ? 0 : g_puterHand[slot];
     const int arm = g_puterArm;
