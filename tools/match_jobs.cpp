@@ -106,14 +106,17 @@ void Report(const std::vector<GameResult>& results, const char* a, const char* b
       micros[s].insert(micros[s].end(), r.micros[s].begin(), r.micros[s].end());
     }
   }
-  // Wilson's interval for side a's share of the games.
-  const double n = results.size(), p = won[0] / n, z = 1.96;
-  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
   std::printf("games %zu, seed %llu\n", results.size(), static_cast<unsigned long long>(seed));
   std::printf("won: a %s %d, b %s %d\n", a, won[0], b, won[1]);
-  std::printf("a's share: %.2f%% (95%% interval %.2f%% to %.2f%%)\n", 100 * p,
-              100 * (centre - half), 100 * (centre + half));
+  // Wilson's interval for each side's share of the games.
+  const double n = results.size(), z = 1.96;
+  for (int s = 0; s < 2; ++s) {
+    const double p = won[s] / n;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    std::printf("%c's share: %.2f%% (95%% interval %.2f%% to %.2f%%)\n", "ab"[s], 100 * p,
+                100 * (centre - half), 100 * (centre + half));
+  }
   std::printf("hands %d; points per hand: a %.2f, b %.2f\n", hands,
               static_cast<double>(points[0]) / hands, static_cast<double>(points[1]) / hands);
   for (int s = 0; s < 2; ++s) {
