@@ -21,5 +21,5 @@ class HeadlessTable : public TableOperations {
   void PlaySound(int) override {}
 
  private:
-  C3dTriple at[DOMINO_COUNT + 1] = {C3dTriple(0.0, 0.0, 0.0)};
+  C3dTriple at[DOMINO_COUNT + 1];
 };
