@@ -91,8 +91,10 @@ void PlayerActs(CGameFrame& game, Seat& seat) {
     return;
   }
   const int slot = SlotOf(g_playerHand, move.domino);
-  game.OnDominoClicked(g_playerSlot[slot]);
-  if (g_playerTurn == 0 || g_playerHand[slot] != move.domino) return;  // the down
+  if (Arm(1)[0].domino == 0) {
+    game.OnDominoClicked(g_playerSlot[slot]);  // the down
+    return;
+  }
   // Arms whose click targets coincide take the click in the order 1, 3, 2, 4; such arms show
   // the same end, so another arm that shows it makes the same play.
   for (int arm : {move.arm, 1, 3, 2, 4}) {
