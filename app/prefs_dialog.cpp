@@ -1,5 +1,6 @@
 #include "app/prefs_dialog.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "app/dialog_units.h"
 #include "app/settings.h"
+#include "game/puter_level.h"
 #include "game/state.h"
 #include "platform/shell/message_box.h"
 #include "platform/shell/profile.h"
@@ -173,6 +175,11 @@ void CPrefsDialog::LayOut() {
   dominoPreview = du.FromClassicPixels(QRect(70, 150, PREVIEW_WIDTH, PREVIEW_HEIGHT));
   colorPreview = du.FromClassicPixels(QRect(QPoint(230, 120), QPoint(300, 215)));
 
+  // The one row below the designed controls: which Puter plays.
+  strongPuter =
+      new QCheckBox(QStringLiteral("Strong Puter: looks ahead, sees no hidden domino"), this);
+  strongPuter->setGeometry(du.Rect(21, 163, 210, 10));
+
   auto* layer = new CPreviewLayer(this);
   layer->setGeometry(rect());
   layer->raise();
@@ -202,12 +209,20 @@ void CPrefsDialog::OnInitDialog() {
   speedBox->SetPosition(step);
 
   (g_soundOn != 0 ? soundOn : soundOff)->setChecked(true);
+  strongPuter->setChecked(g_puterLevel == PUTER_STRONG);
 }
 
 void CPrefsDialog::OnOK() {
   g_soundOn = soundOn->isChecked() ? 1 : 0;
   std::string error;
   profile::WriteProfileInt(profile::SettingsPath(), SETTINGS_SECTION, "sound", g_soundOn, error);
+  // The level is stored only when it changes, and Puter's next choice follows it.
+  const int level = strongPuter->isChecked() ? PUTER_STRONG : PUTER_CLASSIC;
+  if (level != g_puterLevel) {
+    g_puterLevel = level;
+    profile::WriteProfileString(profile::SettingsPath(), SETTINGS_SECTION, PUTER_KEY,
+                                PuterLevelText(level), error);
+  }
   accept();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+class QCheckBox;
 class QRadioButton;
 
 // The background colour chosen in the dialog, 1 to 5.
@@ -82,6 +83,8 @@ class CPrefsDialog : public QDialog {
   CNumberBox* BackgroundBox() const { return backgroundBox; }
   QRadioButton* SoundOnButton() const { return soundOn; }
   QRadioButton* SoundOffButton() const { return soundOff; }
+  // Checked for the strong Puter; OK stores and applies it.
+  QCheckBox* StrongPuterBox() const { return strongPuter; }
   QPushButton* OkButton() const { return okButton; }
   QPushButton* CancelButton() const { return cancelButton; }
   // Where the previews are drawn, in client pixels.
@@ -112,6 +115,7 @@ class CPrefsDialog : public QDialog {
   CNumberBox* backgroundBox = nullptr;
   QRadioButton* soundOn = nullptr;
   QRadioButton* soundOff = nullptr;
+  QCheckBox* strongPuter = nullptr;
   QPushButton* okButton = nullptr;
   QPushButton* cancelButton = nullptr;
   QRect dominoPreview, colorPreview;

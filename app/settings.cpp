@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "game/puter_level.h"
 #include "game/state.h"
 #include "platform/shell/profile.h"
 
@@ -35,4 +36,10 @@ void ReadSpeedAndDominoSet(const std::string& file) {
 void ReadBackgroundAndSound(const std::string& file) {
   g_backgroundChoice = profile::GetProfileInt(file, SETTINGS_SECTION, "bkcolor", 1);
   g_soundOn = profile::GetProfileInt(file, SETTINGS_SECTION, "sound", 1);
+  ReadPuterLevel(file);
+}
+
+void ReadPuterLevel(const std::string& file) {
+  g_puterLevel =
+      PuterLevelFromText(profile::GetProfileString(file, SETTINGS_SECTION, PUTER_KEY, ""));
 }

@@ -19,5 +19,11 @@ double MoveStepFromSpeed(std::string_view text);
 
 // "speed" into g_moveStep and "domset" into g_dominoSet, as start-up reads them first.
 void ReadSpeedAndDominoSet(const std::string& file);
-// "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read.
+// "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read; then the Puter
+// level (ReadPuterLevel).
 void ReadBackgroundAndSound(const std::string& file);
+
+// "puter" into g_puterLevel: "strong" is the strong Puter; missing or any other value, the
+// designed one.
+inline constexpr const char* PUTER_KEY = "puter";
+void ReadPuterLevel(const std::string& file);

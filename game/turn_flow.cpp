@@ -1,6 +1,6 @@
 // Turns, drawing, passing, and the ends of hands and of the game.
 #include "game/game_frame.h"
-#include "game/puter_choice.h"
+#include "game/puter_level.h"
 #include "game/scoring.h"
 #include "platform/core/message_types.h"
 
@@ -57,11 +57,11 @@ void CGameFrame::DrawDomino(int byPlayer) {
 
 void CGameFrame::PuterTurn() {
   WaitMilliseconds(1000);
-  int choice = ChooseMove(g_puterHand);
+  int choice = ChoosePuterMove();
   while (choice == NO_MOVE && !BonePileEmpty()) {
     DrawDomino(0);
     WaitMilliseconds(500);
-    choice = ChooseMove(g_puterHand);
+    choice = ChoosePuterMove();
   }
 
   if (choice != NO_MOVE) {

@@ -1,0 +1,73 @@
+// The strong Puter's decision, on views met in seeded games: the downs (seven moves played out
+// from a full hand) and the later decisions with a choice. One decision per iteration.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "game/auto_player.h"
+#include "game/headless_table.h"
+#include "game/puter_choice.h"
+#include "game/puter_level.h"
+#include "game/strong_search.h"
+#include "platform/core/clock.h"
+#include "platform/core/scoped_hook.h"
+
+namespace {
+
+unsigned handSeed = 1;
+unsigned NextSeed() {
+  return handSeed++ * 2654435761u;
+}
+
+// The strong Puter's views with a choice in seeded games against the scripted player.
+std::vector<FairView> CollectViews(bool downs) {
+  std::vector<FairView> views;
+  StrongPlayer strong;
+  handSeed = 1;
+  platform::ScopedHook<PuterChooser, &PuterChooserSlot> hook([&] {
+    PublicRecord copy = strong.record();
+    const FairView view = copy.Observe(Side::PUTER);
+    SimMove moves[MAX_MOVES];
+    if (LegalMoves(view.line, view.ownHand, moves) > 1 && (view.line.length[0] == 0) == downs)
+      views.push_back(view);
+    const SimMove move = strong.Decide(Side::PUTER);
+    if (move.domino == 0) return NO_MOVE;
+    g_puterArm = move.arm;
+    return SlotOf(g_puterHand, move.domino);
+  });
+  core::FakeClock clock;
+  core::ScopedTickSource ticks(&clock);
+  const ShuffleSeedSource previous = SetShuffleSeedSource(NextSeed);
+  HeadlessTable table;
+  CGameFrame game(table);
+  for (int g = 0; g < 8; ++g) {
+    ResetGameState();
+    g_soundOn = 0;
+    g_moveStep = 1.0;
+    game.OnNewGame();
+    for (int actions = 0; g_playerTurn == 1 && actions < 5000; ++actions) AutoPlayerActs(game);
+  }
+  SetShuffleSeedSource(previous);
+  return views;
+}
+
+void Decide(benchmark::State& state, bool downs) {
+  const std::vector<FairView> views = CollectViews(downs);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ChooseStrong(views[i]));
+    i = (i + 1) % views.size();
+  }
+  state.counters["views"] = static_cast<double>(views.size());
+}
+
+void BM_StrongDown(benchmark::State& state) {
+  Decide(state, true);
+}
+void BM_StrongPlay(benchmark::State& state) {
+  Decide(state, false);
+}
+BENCHMARK(BM_StrongDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrongPlay)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,197 @@
+// Whole games to 250 between two Puter levels, headless on a fake clock, for measuring their
+// strength: build/tools/puter-match --games N --seed S --a classic|strong|greedy --b ...
+// [--jobs J]. Games 2k and 2k+1 are dealt from the same seeds with the sides' seats swapped, so
+// each side downs first in half the games. With --jobs the games are shared among forked
+// workers; the results are the same for a seed whatever the number of jobs.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "game/game_frame.h"
+#include "game/headless_table.h"
+#include "game/puter_choice.h"
+#include "game/puter_level.h"
+#include "platform/core/clock.h"
+#include "platform/core/scoped_hook.h"
+#include "tools/match_jobs.h"
+
+namespace {
+
+enum class Kind { CLASSIC, STRONG, GREEDY };
+
+struct Options {
+  int games = 100;
+  std::uint64_t seed = 1;
+  Kind kinds[2] = {Kind::STRONG, Kind::CLASSIC};
+  int jobs = 1;
+};
+
+std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
+  std::uint64_t z = a * 0x9e3779b97f4a7c15ULL + b + 0x632be59bd9b4e019ULL;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t dealStream = 0;
+unsigned handIndex = 0;
+unsigned NextHandSeed() {
+  return static_cast<unsigned>(Mix(dealStream, handIndex++));
+}
+
+// A newcomer: the first domino in hand order that fits, arms tried in the order 1, 3, 2, 4.
+SimMove FirstFit(const int* hand) {
+  if (Arm(1)[0].domino == 0) return {hand[0], 1};
+  for (int k = 0; k < HAND_SLOTS && hand[k] != 0; ++k) {
+    for (int arm : {1, 3, 2, 4}) {
+      if (Shows(hand[k], g_openEnd[arm - 1])) return {hand[k], arm};
+    }
+  }
+  return {};
+}
+
+struct Seat {
+  Kind kind;
+  Side side;
+  StrongPlayer strong;
+  std::vector<std::uint32_t>* micros;
+
+  // Only decisions with two or more legal plays are timed: the rest choose nothing.
+  SimMove Decide() {
+    const int* hand = side == Side::PUTER ? g_puterHand : g_playerHand;
+    DominoSet held = 0;
+    for (int k = 0; k < HAND_SLOTS; ++k) held |= hand[k] != 0 ? Bit(hand[k]) : 0;
+    SimMove plays[MAX_MOVES];
+    const bool choice = LegalMoves(LineFromGame(), held, plays) > 1;
+    const auto start = std::chrono::steady_clock::now();
+    SimMove move;
+    if (kind == Kind::STRONG) {
+      move = strong.Decide(side);
+    } else if (kind == Kind::GREEDY) {
+      move = FirstFit(hand);
+    } else {
+      const int slot = ChooseMove(hand);
+      if (slot != NO_MOVE) move = {hand[slot], g_puterArm};
+    }
+    const auto spent = std::chrono::steady_clock::now() - start;
+    if (choice)
+      micros->push_back(static_cast<std::uint32_t>(
+          std::chrono::duration_cast<std::chrono::microseconds>(spent).count()));
+    return move;
+  }
+};
+
+// The player's turn through the clicks and the Draw command a person uses.
+void PlayerActs(CGameFrame& game, Seat& seat) {
+  const SimMove move = seat.Decide();
+  if (move.domino == 0) {
+    game.OnDrawDomino();
+    return;
+  }
+  const int slot = SlotOf(g_playerHand, move.domino);
+  if (Arm(1)[0].domino == 0) {
+    game.OnDominoClicked(g_playerSlot[slot]);  // the down
+    return;
+  }
+  // Arms whose click targets coincide take the click in the order 1, 3, 2, 4; such arms show
+  // the same end, so another arm that shows it makes the same play.
+  for (int arm : {move.arm, 1, 3, 2, 4}) {
+    if (!Shows(move.domino, g_openEnd[arm - 1])) continue;
+    game.OnDominoClicked(g_playerSlot[slot]);
+    game.OnDominoClicked(g_armEnd[arm - 1]);
+    if (g_playerTurn == 0 || g_playerHand[slot] != move.domino) return;
+  }
+}
+
+GameResult PlayGame(const Options& options, int index) {
+  GameResult result;
+  HeadlessTable table;
+  CGameFrame game(table);
+  ResetGameState();
+  g_moveStep = 1.0;
+  g_soundOn = 0;
+  dealStream = Mix(options.seed, static_cast<std::uint64_t>(index / 2));
+  handIndex = 0;
+  // Side a takes the player's seat (and downs first) in even games, Puter's in odd ones.
+  const int playerSide = index % 2;
+  Seat player{options.kinds[playerSide], Side::PLAYER, {}, &result.micros[playerSide]};
+  Seat puter{options.kinds[1 - playerSide], Side::PUTER, {}, &result.micros[1 - playerSide]};
+  platform::ScopedHook<PuterChooser, &PuterChooserSlot> chooser([&puter] {
+    const SimMove move = puter.Decide();
+    if (move.domino == 0) return NO_MOVE;
+    g_puterArm = move.arm;
+    return SlotOf(g_puterHand, move.domino);
+  });
+
+  game.OnNewGame();
+  for (int actions = 0; g_playerTurn == 1; ++actions) {
+    if (actions > 100000) {
+      std::fprintf(stderr, "game %d does not end\n", index);
+      std::exit(2);
+    }
+    PlayerActs(game, player);
+  }
+  result.score[playerSide] = g_playerScore;
+  result.score[1 - playerSide] = g_puterScore;
+  const bool playerWon = g_playerScore >= g_puterScore;
+  result.winner = playerWon ? playerSide : 1 - playerSide;
+  result.hands = static_cast<int>(handIndex);
+  return result;
+}
+
+const char* KindName(Kind kind) {
+  return kind == Kind::STRONG ? "strong" : kind == Kind::GREEDY ? "greedy" : "classic";
+}
+
+bool ParseKind(const std::string& text, Kind& kind) {
+  if (text == "classic")
+    kind = Kind::CLASSIC;
+  else if (text == "strong")
+    kind = Kind::STRONG;
+  else if (text == "greedy")
+    kind = Kind::GREEDY;
+  else
+    return false;
+  return true;
+}
+
+bool Parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string key = argv[i], value = argv[i + 1];
+    if (key == "--games")
+      options.games = std::atoi(value.c_str());
+    else if (key == "--seed")
+      options.seed = std::strtoull(value.c_str(), nullptr, 10);
+    else if (key == "--jobs")
+      options.jobs = std::atoi(value.c_str());
+    else if (key == "--a" && ParseKind(value, options.kinds[0]))
+      continue;
+    else if (key == "--b" && ParseKind(value, options.kinds[1]))
+      continue;
+    else
+      return false;
+  }
+  return argc % 2 == 1 && options.games > 0 && options.jobs > 0 && options.jobs <= 64;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: puter-match --games N --seed S --a classic|strong|greedy "
+                 "--b classic|strong|greedy [--jobs J]\n");
+    return 1;
+  }
+  if (options.jobs > options.games) options.jobs = options.games;
+  core::FakeClock clock;
+  core::ScopedTickSource ticks(&clock);
+  SetShuffleSeedSource(NextHandSeed);
+  const auto results = PlayAll(options.games, options.jobs,
+                               [&options](int index) { return PlayGame(options, index); });
+  Report(results, KindName(options.kinds[0]), KindName(options.kinds[1]), options.seed);
+  return 0;
+}
