@@ -52,6 +52,7 @@ bool CDominoApp::InitInstance() {
   frame = std::make_unique<CMainFrame>(screen);
 
   ReadBackgroundAndSound(settings);
+  ReadPuterLevel(settings);
   if (g_dominoSet > 6 || g_dominoSet < 1) g_dominoSet = 1;
   FillPipTables();
   FillHandSlots();

@@ -175,7 +175,7 @@ void CPrefsDialog::LayOut() {
   dominoPreview = du.FromClassicPixels(QRect(70, 150, PREVIEW_WIDTH, PREVIEW_HEIGHT));
   colorPreview = du.FromClassicPixels(QRect(QPoint(230, 120), QPoint(300, 215)));
 
-  // The one row below the designed controls: which Puter plays.
+  // The one row below the other controls: which Puter plays.
   strongPuter =
       new QCheckBox(QStringLiteral("Strong Puter: looks ahead, sees no hidden domino"), this);
   strongPuter->setGeometry(du.Rect(21, 163, 210, 10));

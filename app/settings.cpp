@@ -36,7 +36,6 @@ void ReadSpeedAndDominoSet(const std::string& file) {
 void ReadBackgroundAndSound(const std::string& file) {
   g_backgroundChoice = profile::GetProfileInt(file, SETTINGS_SECTION, "bkcolor", 1);
   g_soundOn = profile::GetProfileInt(file, SETTINGS_SECTION, "sound", 1);
-  ReadPuterLevel(file);
 }
 
 void ReadPuterLevel(const std::string& file) {

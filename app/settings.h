@@ -1,5 +1,5 @@
 #pragma once
-// The four settings, read once at start-up from the settings file into the game's globals.
+// The settings, read once at start-up from the settings file into the game's globals.
 #include <string>
 #include <string_view>
 
@@ -19,11 +19,10 @@ double MoveStepFromSpeed(std::string_view text);
 
 // "speed" into g_moveStep and "domset" into g_dominoSet, as start-up reads them first.
 void ReadSpeedAndDominoSet(const std::string& file);
-// "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read; then the Puter
-// level (ReadPuterLevel).
+// "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read.
 void ReadBackgroundAndSound(const std::string& file);
 
 // "puter" into g_puterLevel: "strong" is the strong Puter; missing or any other value, the
-// designed one.
+// classic one.
 inline constexpr const char* PUTER_KEY = "puter";
 void ReadPuterLevel(const std::string& file);

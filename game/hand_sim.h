@@ -67,7 +67,7 @@ struct SimHand {
 
 // A policy for the playout: the play to make from a hand that has at least one.
 using SimPolicy = SimMove (*)(const SimLine& line, DominoSet hand);
-// The designed Puter's rule in short: the most points now, then the most pips.
+// The classic Puter's rule in short: the most points now, then the most pips.
 SimMove GreedyPolicy(const SimLine& line, DominoSet hand);
 
 // Plays a move for the side to move (which must fit) and applies the end of the hand or game.

@@ -1,7 +1,7 @@
 #pragma once
-// Which Puter plays: the designed one (the default) or the strong one, and the one place where
+// Which Puter plays: the classic one (the default) or the strong one, and the one place where
 // Puter's play is chosen. The level changes only which domino and arm are chosen; drawing,
-// passing and playing go the designed way.
+// passing and playing go the classic way.
 #include <functional>
 #include <string_view>
 
@@ -10,10 +10,10 @@
 constexpr int PUTER_CLASSIC = 0;
 constexpr int PUTER_STRONG = 1;
 
-// The level in play; the designed Puter unless the settings say "strong".
+// The level in play; the classic Puter unless the settings say "strong".
 extern int g_puterLevel;
 
-// "strong" gives the strong level; anything else, or nothing, the designed Puter.
+// "strong" gives the strong level; anything else, or nothing, the classic Puter.
 int PuterLevelFromText(std::string_view text);
 const char* PuterLevelText(int level);
 

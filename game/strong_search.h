@@ -2,7 +2,7 @@
 // The strong Puter's choice: it deals the unseen dominoes many times over in ways that agree
 // with what it knows (the other hand's count and the values it cannot hold, the pile's count),
 // plays each legal move out to the end of the hand in every deal with both sides following the
-// designed rule, and keeps the move that gains most on the other side, a won game counting
+// classic Puter's rule, and keeps the move that gains most on the other side, a won game counting
 // beyond its points. Its deals are seeded from the view, so a view always gives the same move.
 #include <cstdint>
 

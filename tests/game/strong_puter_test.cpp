@@ -1,4 +1,4 @@
-// The strong Puter: its simulation against the real rules, its fairness, and the designed Puter
+// The strong Puter: its simulation against the real rules, its fairness, and the classic Puter
 // left as it was.
 #include <gtest/gtest.h>
 
@@ -177,20 +177,20 @@ std::vector<std::string> Transcript(const RecordingTable& table) {
   return lines;
 }
 
-TEST_F(StrongPuterTest, EveryLevelButStrongIsTheDesignedPuterMoveForMove) {
+TEST_F(StrongPuterTest, EveryLevelButStrongIsTheClassicPuterMoveForMove) {
   int differ = 0;
   for (unsigned s : SEEDS) {
     g_puterLevel = PUTER_CLASSIC;
     PlayGame(s);
-    const std::vector<std::string> designed = Transcript(table);
+    const std::vector<std::string> classic = Transcript(table);
     for (const char* text : {"classic", "", "Strong", "strong ", "1"}) {
       g_puterLevel = PuterLevelFromText(text);
       PlayGame(s);
-      EXPECT_EQ(Transcript(table), designed) << "seed " << s << " puter=" << text;
+      EXPECT_EQ(Transcript(table), classic) << "seed " << s << " puter=" << text;
     }
     g_puterLevel = PuterLevelFromText("strong");
     PlayGame(s, true);
-    differ += Transcript(table) != designed ? 1 : 0;
+    differ += Transcript(table) != classic ? 1 : 0;
   }
   // The comparison can tell a different Puter.
   EXPECT_GT(differ, 0);

@@ -29,7 +29,7 @@ class StrongPuterRowTest : public DialogTest {
   // Start-up's reading of the settings, then the dialog as the command opens it.
   CPrefsDialog& StartAndOpen(const char* settings) {
     if (settings) WriteSettings(settings);
-    ReadBackgroundAndSound(profile::SettingsPath());
+    ReadPuterLevel(profile::SettingsPath());
     dialog = std::make_unique<CPrefsDialog>();
     dialog->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
