@@ -2,6 +2,8 @@
 // the fuzzers start from must pass, and the known bad saves must be refused.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -59,7 +61,10 @@ TEST(FuzzReplay, SettingsWritesKeepEveryOtherLine) {
       {"pivra", "sound", "0"},     {"Elsewhere", "Key", "value"},    {"pivra", "bad=key", "1"},
       {"bad]section", "key", "1"}, {"pivra", "speed", "two\nlines"},
   };
-  const fs::path path = fs::path(testing::TempDir()) / "fuzz_replay_settings.ini";
+  // A folder of this run's own: another suite may replay the same corpus at the same time.
+  std::string folder = (fs::temp_directory_path() / "pivra-replay-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const fs::path path = fs::path(folder) / "settings.ini";
   const std::vector<fs::path> files = FilesIn("tests/settings/corpus");
   ASSERT_FALSE(files.empty());
   for (const fs::path& file : files) {
@@ -71,7 +76,7 @@ TEST(FuzzReplay, SettingsWritesKeepEveryOtherLine) {
           << file.filename() << ": [" << c.section << "] " << c.key << "=" << c.value;
     }
   }
-  fs::remove(path);
+  fs::remove_all(folder);
 }
 
 }  // namespace
