@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <thread>
 
 #include "platform/rm/pixel_convert.h"
 
@@ -41,6 +42,12 @@ HRESULT CheckTarget(RenderTarget* t) {
 
 }  // namespace
 
+int RenderThreadCount(int threads) {
+  if (threads > 0) return std::min(threads, MAX_RENDER_THREADS);
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, MAX_RENDER_THREADS);
+}
+
 HRESULT Device::Create(const RenderTarget& target, D3DCOLORMODEL colorModel, Device** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
@@ -73,6 +80,13 @@ HRESULT Device::SetQuality(D3DRMRENDERQUALITY newQuality) {
       return S_OK;
   }
   return E_NOTIMPL;
+}
+
+HRESULT Device::SetRenderOptions(const RenderOptions& newOptions) {
+  if (newOptions.threads < 0) return E_INVALIDARG;
+  options = newOptions;
+  options.threads = RenderThreadCount(newOptions.threads);
+  return S_OK;
 }
 
 PixelBuffers Device::GetPixelBuffers() {

@@ -17,6 +17,13 @@ struct PixelRect {
   std::int32_t left, top, right, bottom;
 };
 
+// How the renderer draws. The defaults are the plain path: aliased edges, one thread.
+struct RenderOptions {
+  bool antialias = false;
+  // Band workers for clear and raster: 1 draws on the calling thread, 0 one per core.
+  int threads = 1;
+};
+
 // Where the renderer draws: row-major, strides in elements.
 struct PixelBuffers {
   std::uint32_t* color;
@@ -25,6 +32,11 @@ struct PixelBuffers {
   std::uint32_t depthStride;
   std::uint32_t width, height;
 };
+
+// The band workers that threads asks for: itself when positive, else one per core, at most
+// MAX_RENDER_THREADS.
+constexpr int MAX_RENDER_THREADS = 16;
+int RenderThreadCount(int threads);
 
 class Device final : public Object {
  public:
@@ -37,6 +49,9 @@ class Device final : public Object {
   HRESULT SetQuality(D3DRMRENDERQUALITY quality);
   D3DRMRENDERQUALITY GetQuality() const { return quality; }
   D3DCOLORMODEL GetColorModel() const { return colorModel; }
+  // threads below 0 return E_INVALIDARG; 0 becomes the core count (see RenderThreadCount).
+  HRESULT SetRenderOptions(const RenderOptions& options);
+  const RenderOptions& GetRenderOptions() const { return options; }
   std::uint32_t GetWidth() const { return target.width; }
   std::uint32_t GetHeight() const { return target.height; }
 
@@ -57,6 +72,7 @@ class Device final : public Object {
   RenderTarget target;
   D3DCOLORMODEL colorModel;
   D3DRMRENDERQUALITY quality = D3DRMRENDER_GOURAUD;
+  RenderOptions options;
   std::vector<std::uint32_t> ownColor;  // only for targets that are not 32-bit XRGB
   std::vector<float> depth;
   PixelRect changed{0, 0, 0, 0};
