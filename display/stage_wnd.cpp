@@ -83,6 +83,7 @@ int CStageWnd::StepAndRender(double step) {
   // place now, or the copy would land where the window was.
   screenRect = dd::ScreenRectOf(this);
   directDraw->primary->Blt(&screenRect, *directDraw->backBuffer, &source, dd::DDBLT_WAIT, nullptr);
+  presentRate.Count();
   fullUpdate = 0;
   rendering = false;
   return 1;
