@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -44,6 +46,12 @@ class WindowTable : public SceneTable {
       : SceneTable([this](C3dScene* scene) { wnd.SetScene(scene); }) {
     frame.setGeometry(0, 0, width, height);
     frame.show();
+    // Qt paints only into an exposed window; the offscreen platform exposes it through an
+    // event.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!frame.windowHandle()->isExposed() && std::chrono::steady_clock::now() < deadline)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    wnd.installEventFilter(&paints);
     ready = wnd.Create(&frame, 101, rm::D3DCOLOR_MONO);
     wnd.resize(width, height);
     wnd.OnActivateApp(true);
@@ -59,8 +67,18 @@ class WindowTable : public SceneTable {
   void MessageBox(const std::string&, unsigned) override {}
   void PlaySound(int) override {}
 
+  // Counts the paints the 3D window gets.
+  struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      count += event->type() == QEvent::Paint;
+      return false;
+    }
+    int count = 0;
+  };
+
   QWidget frame;
   CStageWnd wnd;
+  PaintCounter paints;
   bool ready = false;
 };
 
@@ -100,6 +118,13 @@ void BM_WholeFrame(benchmark::State& state) {
   const dd::RECT source{0, 0, wnd.Width(), wnd.Height()};
   const dd::RECT screen = dd::ScreenRectOf(&wnd);
   CDirectDraw& draw = *wnd.DirectDraw();
+  // Every present must paint the window, or the figure would leave out Qt's part.
+  const int paintsBefore = table->paints.count;
+  draw.primary->Blt(&screen, *draw.backBuffer, &source, dd::DDBLT_WAIT, nullptr);
+  if (table->paints.count == paintsBefore) {
+    state.SkipWithError("a present did not paint the window");
+    return;
+  }
   double render = 0, present = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

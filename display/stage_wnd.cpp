@@ -143,7 +143,7 @@ void CStageWnd::paintEvent(QPaintEvent*) {
   }
   // While active the window shows the picture it last presented, as a compositing desktop
   // keeps a window's pixels; before the first present it is black.
-  if (dd::PresentedPicture(this).isNull()) painter.fillRect(rect(), Qt::black);
+  if (!dd::HasPresented(this)) painter.fillRect(rect(), Qt::black);
 }
 
 void CStageWnd::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/core/clock.h"
+#include "platform/dd/direct3d.h"
 #include "platform/dd/direct_draw.h"
 #include "platform/dd/present.h"
 #include "tests/dd/dd_testing.h"
@@ -82,6 +83,42 @@ TEST_F(PresentTest, TheWidgetShowsTheBackBuffersPixels) {
   for (auto [x, y] : {std::pair{0, 0}, {39, 0}, {17, 11}, {39, 29}}) {
     EXPECT_EQ(kept.pixel(x, y), 0xFF000000u | Xrgb(x, y)) << x << "," << y;
     EXPECT_EQ(shown.pixel(x, y), 0xFF000000u | Xrgb(x, y)) << x << "," << y;
+  }
+}
+
+// The widget's paint reads the back buffer itself: what the renderer writes (through its
+// render target, without a lock) shows at the next paint. Whoever locks the surface may write,
+// and a surface may go: the widget keeps a copy of the presented picture first.
+TEST_F(PresentTest, AWholeWidgetPresentShowsTheSurfaceItselfUntilItIsLockedOrGone) {
+  Open({32, false, 800, 600});
+  Paint(Xrgb);
+  ASSERT_EQ(PresentAll(), S_OK);
+  Ref<Direct3DDevice> device;
+  ASSERT_EQ(back->QueryInterface(driver.devices.front().guid, device.Out()), S_OK);
+  rm::RenderTarget target;
+  ASSERT_EQ(device->GetRenderTarget(&target), S_OK);
+  auto pixelAt = [&](int x, int y) -> std::uint32_t& {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.bits) +
+                                            y * target.pitch)[x];
+  };
+  pixelAt(5, 5) = 0x00FF00;
+  EXPECT_EQ(widget.grab().toImage().pixel(5, 5), qRgb(0, 255, 0));
+
+  Paint([](DWORD, DWORD) -> std::uint32_t { return 0xFF0000; });
+  for (const QImage& shown : {PresentedPicture(&widget), widget.grab().toImage()}) {
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(6, 6), 0xFF000000u | Xrgb(6, 6));
+  }
+  clock.Advance(100);
+  ASSERT_EQ(PresentAll(), S_OK);
+  EXPECT_EQ(widget.grab().toImage().pixel(6, 6), qRgb(255, 0, 0));
+
+  pixelAt(6, 6) = 0x0000FF;
+  device = nullptr;
+  back = nullptr;
+  for (const QImage& shown : {PresentedPicture(&widget), widget.grab().toImage()}) {
+    EXPECT_EQ(shown.pixel(6, 6), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(30, 20), qRgb(255, 0, 0));
   }
 }
 
