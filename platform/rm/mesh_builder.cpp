@@ -112,6 +112,28 @@ HRESULT MeshBuilder::GetFace(std::uint32_t index, std::vector<MeshCorner>* out) 
   return S_OK;
 }
 
+namespace {
+
+std::vector<std::int32_t> FindNeighbours(const std::vector<std::uint32_t>& triangles) {
+  auto key = [](std::uint32_t from, std::uint32_t to) { return std::uint64_t{from} << 32 | to; };
+  std::unordered_map<std::uint64_t, std::int32_t> edgeOf;
+  const std::size_t count = triangles.size() / 3;
+  for (std::size_t t = 0; t < count; ++t)
+    for (std::size_t i = 0; i < 3; ++i)
+      edgeOf.emplace(key(triangles[3 * t + (i + 1) % 3], triangles[3 * t + (i + 2) % 3]),
+                     static_cast<std::int32_t>(t));
+  std::vector<std::int32_t> neighbours(triangles.size(), -1);
+  for (std::size_t t = 0; t < count; ++t)
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto found =
+          edgeOf.find(key(triangles[3 * t + (i + 2) % 3], triangles[3 * t + (i + 1) % 3]));
+      if (found != edgeOf.end()) neighbours[3 * t + i] = found->second;
+    }
+  return neighbours;
+}
+
+}  // namespace
+
 const MeshData& MeshBuilder::GetMeshData() const {
   if (!meshDataStale) return meshData;
   MeshData data;
@@ -137,6 +159,7 @@ const MeshData& MeshBuilder::GetMeshData() const {
       data.triangleFace.push_back(f);
     }
   }
+  data.neighbours = FindNeighbours(data.triangles);
   if (!data.positions.empty()) {
     D3DVECTOR low = data.positions[0], high = low;
     for (const D3DVECTOR& p : data.positions) {

@@ -24,7 +24,10 @@ struct MeshData {
   std::vector<D3DVECTOR> normals;
   std::vector<std::uint32_t> triangles;     // three corner indices per triangle
   std::vector<std::uint32_t> triangleFace;  // the face each triangle came from
-  D3DVECTOR boundsCentre{0, 0, 0};          // a sphere holding every position
+  // Per triangle, across the edge opposite each corner: the triangle that has the same two
+  // corners the other way round (a smooth neighbour), or -1.
+  std::vector<std::int32_t> neighbours;
+  D3DVECTOR boundsCentre{0, 0, 0};  // a sphere holding every position
   float boundsRadius = 0;
 };
 
