@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/clock.h"
+#include "platform/dd/display_frame.h"
 #include "platform/dd/surface.h"
 
 namespace dd {
@@ -119,20 +119,6 @@ KeptPicture* FindKept(const QWidget* widget) {
 QSize DeviceSizeOf(const QWidget* widget) {
   const RECT area = ScreenRectOf(widget);
   return {area.right - area.left, area.bottom - area.top};
-}
-
-// The display frame is the screen's, shared by every widget.
-std::optional<std::uint32_t> lastPresent;
-
-void WaitForDisplayFrame() {
-  if (lastPresent) {
-    for (;;) {
-      std::uint32_t elapsed = core::GetTickCount() - *lastPresent;
-      if (elapsed >= PRESENT_INTERVAL_MS) break;
-      core::PauseBetweenFrames(PRESENT_INTERVAL_MS - elapsed);
-    }
-  }
-  lastPresent = core::GetTickCount();
 }
 
 // Repaints the part of the widget at `at` (device pixels) now, in its logical coordinates.

@@ -4,8 +4,8 @@
 // The widget keeps the last presented picture (in device pixels, as a compositing desktop keeps
 // a window's pixels) and shows it whenever it is painted; a widget that paints itself paints
 // over it. A present repaints the widget at once, so the picture is on screen when the blit
-// returns, and waits first until a display frame has passed since the previous present, as a
-// present on vertical sync would.
+// returns, and waits first until a new display frame has begun since the previous present
+// (platform/dd/display_frame.h), as a present on vertical sync would.
 //
 // A present of one surface over the whole widget copies nothing: the widget's paint reads the
 // surface's memory in the surface's own format (Qt converts it once into the window, or not at
@@ -24,9 +24,6 @@
 namespace dd {
 
 class Surface;
-
-// At most one present per display frame (about 60 a second).
-constexpr std::uint32_t PRESENT_INTERVAL_MS = 17;
 
 // The widget's area on the primary surface: its screen position and size in device pixels.
 RECT ScreenRectOf(const QWidget* widget);

@@ -187,17 +187,24 @@ TEST_F(PresentTest, NoPresentWithoutAWidget) {
   EXPECT_TRUE(PresentedPicture(&widget).isNull());
 }
 
+// One present per display frame, as on vertical sync: 60 presents in a row take one second,
+// not 60 x 17 ms.
 TEST_F(PresentTest, PresentsArePacedToOnePerDisplayFrame) {
   Open({32, false, 800, 600});
   ASSERT_EQ(PresentAll(), S_OK);  // after whatever came before: it may wait
+  ASSERT_EQ(PresentAll(), S_OK);  // now at the start of a frame
+  const std::uint32_t start = clock.Now();
+  for (int n = 0; n < 60; ++n) ASSERT_EQ(PresentAll(), S_OK);
+  EXPECT_EQ(clock.Now() - start, 1000u);
+
+  // Part of a frame later, a present waits for the rest of it only.
+  clock.Advance(5);
   std::uint64_t before = clock.slept();
   ASSERT_EQ(PresentAll(), S_OK);
-  EXPECT_EQ(clock.slept() - before, PRESENT_INTERVAL_MS);
-  clock.Advance(5);
-  before = clock.slept();
-  ASSERT_EQ(PresentAll(), S_OK);
-  EXPECT_EQ(clock.slept() - before, PRESENT_INTERVAL_MS - 5);
-  clock.Advance(PRESENT_INTERVAL_MS + 3);
+  const std::uint32_t waited = static_cast<std::uint32_t>(clock.slept() - before);
+  EXPECT_TRUE(waited == 11 || waited == 12) << waited;
+  // A frame or more later it does not wait at all.
+  clock.Advance(17);
   before = clock.slept();
   ASSERT_EQ(PresentAll(), S_OK);
   EXPECT_EQ(clock.slept(), before);
