@@ -107,7 +107,13 @@ TEST(AntialiasTest, EdgePixelsTakeTheirSampleShareAndInteriorsAndDepthStayExact)
       blended += share > 0;
     }
   EXPECT_GE(blended, 2 * 11);  // at least a column down each side of the face's 11 rows
-  EXPECT_TRUE(Depth(smooth) == Depth(aliased));
+  // Covered centres keep their depth; a blended pixel holds its blend's depth negated.
+  const std::vector<float> smoothDepth = Depth(smooth), aliasedDepth = Depth(aliased);
+  for (std::size_t i = 0; i < smoothDepth.size(); ++i)
+    if (aliasedDepth[i] > 0)
+      ASSERT_EQ(smoothDepth[i], aliasedDepth[i]) << i;
+    else
+      ASSERT_LE(smoothDepth[i], 0) << i;
 }
 
 TEST(AntialiasTest, SmoothMeshBlendsOnlyAroundItsSilhouette) {
