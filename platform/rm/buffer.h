@@ -10,7 +10,9 @@
 
 namespace rm {
 
-// Test seam: allocations of more bytes than this fail (the default lets all through).
+// Test seam: the bytes buffers may still take; an allocation beyond it fails, one within it
+// uses it up. The default lets everything through.
+constexpr std::size_t NO_BUFFER_LIMIT = ~std::size_t{0};
 std::size_t& BufferLimitSlot();
 using ScopedBufferLimit = platform::ScopedHook<std::size_t, &BufferLimitSlot>;
 
@@ -21,9 +23,11 @@ class Buffer {
   bool Allocate(std::size_t count, T fill) {
     items.reset();
     size = 0;
-    if (count > BufferLimitSlot() / sizeof(T)) return false;
+    std::size_t& budget = BufferLimitSlot();
+    if (count > budget / sizeof(T)) return false;
     items.reset(new (std::nothrow) T[count]);
     if (!items) return false;
+    if (budget != NO_BUFFER_LIMIT) budget -= count * sizeof(T);
     size = count;
     std::fill(items.get(), items.get() + count, fill);
     return true;

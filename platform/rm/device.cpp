@@ -50,7 +50,7 @@ int RenderThreadCount(int threads) {
 }
 
 std::size_t& BufferLimitSlot() {
-  static std::size_t limit = ~std::size_t{0};
+  static std::size_t limit = NO_BUFFER_LIMIT;
   return limit;
 }
 

@@ -87,8 +87,7 @@ HRESULT MeshBuilder::GenerateNormals() {
 }
 
 HRESULT MeshBuilder::SetPerspective(bool enabled) {
-  perspective = enabled;
-  return S_OK;
+  return enabled ? E_NOTIMPL : S_OK;
 }
 
 HRESULT MeshBuilder::GetVertex(std::uint32_t index, D3DVECTOR* out) const {

@@ -128,4 +128,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BandTest,
                                            BandCase{"Odd", 641, 479}, BandCase{"Wide", 1280, 203}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Boxes overlapping on screen at different distances, and two side by side with less than a
+// pixel between them, added in one order and in the other.
+std::vector<std::uint32_t> Overlapping(bool reversed) {
+  Stage stage;
+  EXPECT_EQ(stage.device->SetRenderOptions({true, 1}), S_OK);
+  auto box = rm_testing::MakeBox(stage.engine.Get(), {1, 0.7f, 0.5f}, {1, 0.75f, 0.5f});
+  const rm::D3DVECTOR at[] = {{-0.6f, 0.3f, 12}, {0.43f, -0.2f, 9}, {-1.5f, -1.38f, 9}};
+  std::vector<Ref<rm::Frame>> frames;
+  for (int i = 0; i < 3; ++i)
+    frames.push_back(rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), box.Get(),
+                                          at[reversed ? 2 - i : i]));
+  stage.Draw();
+  return stage.pixels;
+}
+
+TEST(AntialiasOrderTest, ThePictureDoesNotDependOnTheOrderOfTheMeshes) {
+  EXPECT_TRUE(Overlapping(false) == Overlapping(true));
+}
+
 }  // namespace

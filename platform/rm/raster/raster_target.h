@@ -18,6 +18,7 @@ struct RasterTarget {
   PixelRect viewport;
   // Edges marked soft in a triangle's setup get 4-sample coverage (see triangle_setup.h).
   bool antialias = false;
+  std::uint32_t background = 0;  // what pixels no triangle covers hold: the last clear's colour
 };
 
 // A corner of a triangle on screen: position in pixels (pixel centres at .5), depth value and

@@ -51,7 +51,8 @@ PixelRect SoftwareRasterizer::Band(const PixelRect& area, int count, int i) {
 }
 
 void SoftwareRasterizer::Clear(const PixelBuffers& buffers, const PixelRect& area,
-                               std::uint32_t background) {
+                               std::uint32_t newBackground) {
+  background = newBackground;
   const PixelRect depthArea = Intersect(area, depthDrawn);
   const int count = BandCount(area, pool.Threads());
   const auto clearBand = [&](int i) {
@@ -88,7 +89,8 @@ void SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batc
                               buffers.depthStride,
                               Band(batch.viewport, count, band),
                               batch.viewport,
-                              options.antialias};
+                              options.antialias,
+                              background};
     for (std::size_t i = 0; i < records.size(); ++i)
       RasterMesh(*records[i].mesh, meshes[i], batch.flat, batch.projection, volume, target);
   };

@@ -30,6 +30,7 @@ class SoftwareRasterizer final : public Rasterizer {
   // Depth is 0 everywhere outside this rectangle, so a clear need only empty the part of its
   // area inside it.
   PixelRect depthDrawn{0, 0, 0, 0};
+  std::uint32_t background = 0;  // of the last clear
 };
 
 }  // namespace rm

@@ -70,12 +70,23 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
         }
       } else if (ANTIALIAS && ((w[0] + reach0) | (w[1] + reach1) | (w[2] + reach2)) >= 0) {
         entered = true;
-        const std::uint32_t share = SHARE[SampleMask(t, w)];
-        if (share != 0 && zHere > depth[x])
-          color[x] = Blend(Pack(t.red.value + down * t.red.perY + across * t.red.perX,
-                                t.green.value + down * t.green.perY + across * t.green.perX,
-                                t.blue.value + down * t.blue.perY + across * t.blue.perX),
-                           color[x], share);
+        // Only pixels no centre covers take edge blends, and each keeps the nearest: the
+        // picture then does not depend on the order of the meshes. Such a pixel holds its
+        // blend's depth negated, so any covered centre still wins it.
+        const float held = -depth[x];
+        const std::uint32_t share = held >= 0 ? SHARE[SampleMask(t, w)] : 0;
+        if (share != 0 && zHere > 0 && zHere >= held) {
+          const std::uint32_t blend =
+              Blend(Pack(t.red.value + down * t.red.perY + across * t.red.perX,
+                         t.green.value + down * t.green.perY + across * t.green.perX,
+                         t.blue.value + down * t.blue.perY + across * t.blue.perX),
+                    target.background, share);
+          // Equal depths keep the larger colour, whichever came first.
+          if (zHere > held || held == 0 || blend > color[x]) {
+            color[x] = blend;
+            depth[x] = -zHere;
+          }
+        }
       } else if (entered) {
         break;  // a triangle's row is one span: once left, it is done
       }

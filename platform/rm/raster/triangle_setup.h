@@ -38,12 +38,12 @@ struct Gradient {
 };
 
 // Anti-aliasing takes four samples per pixel on a rotated grid, in 1/16 pixel from the pixel
-// centre. The centre alone still decides depth, so the depth buffer and picking are those of
-// the aliased render. A pixel whose centre the triangle covers is written whole; one it does
-// not cover but some samples of which lie inside its soft edges is blended by their share
-// over what is there, without writing depth. Soft edges are the silhouettes and creases; an
-// edge shared with a front-facing neighbour of the same corners stays hard, so a smooth mesh
-// has no blended seams inside.
+// centre. The centre alone decides which surface a pixel shows, so covered pixels, picking and
+// the positive depths are those of the aliased render. A pixel whose centre no triangle covers
+// but some samples of which lie inside a triangle's soft edges shows the background blended
+// with the nearest such triangle by its share of the samples. Soft edges are silhouettes and
+// creases; an edge shared with a front-facing neighbour of the same corners stays hard, since
+// the neighbour covers the pixels beyond it.
 constexpr int SAMPLES = 4;
 constexpr std::int32_t SAMPLE_OFFSET[SAMPLES][2] = {{-2, -6}, {6, -2}, {-6, 2}, {2, 6}};
 constexpr std::int32_t SAMPLE_REACH = 6;  // the largest |offset|
