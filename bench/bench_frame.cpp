@@ -16,17 +16,12 @@
 #include <string>
 
 #include "app/scene_table.h"
+#include "bench/mid_game.h"
 #include "display/stage_wnd.h"
-#include "game/auto_player.h"
-#include "game/game_frame.h"
 #include "platform/core/clock.h"
 #include "platform/dd/present.h"
 
 namespace {
-
-unsigned Seed() {
-  return 5;
-}
 
 void EnsureApplication() {
   static int argc = 1;
@@ -84,14 +79,8 @@ class WindowTable : public SceneTable {
 
 // A mid-game table: a long line and both hands, the pile drawn down.
 std::unique_ptr<WindowTable> MidGameTable(int width, int height) {
-  ResetGameState();
-  g_soundOn = 0;
-  g_moveStep = 1.0;
-  SetShuffleSeedSource(Seed);
   auto table = std::make_unique<WindowTable>(width, height);
-  CGameFrame game(*table);
-  game.OnNewGame();
-  for (int t = 0; t < 12 && g_playerTurn == 1; ++t) AutoPlayerActs(game);
+  PlayToMidGame(*table);
   return table;
 }
 
