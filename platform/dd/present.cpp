@@ -24,6 +24,15 @@ class KeptPicture : public QObject {
 
   QWidget* Widget() const { return static_cast<QWidget*>(parent()); }
   bool Empty() const { return shown == nullptr && picture.isNull(); }
+  // Whether the part `from` of the surface, at `at`, is already what the paint reads there:
+  // then presenting it only repaints it.
+  bool ShowsAlready(const Surface& surface, const RECT& part, QPoint place,
+                    const QList<QRgb>& table) const {
+    return shown == &surface && part.left >= from.left && part.top >= from.top &&
+           part.right <= from.right && part.bottom <= from.bottom &&
+           place - QPoint(part.left, part.top) == at - QPoint(from.left, from.top) &&
+           table == colors;
+  }
   // Turns what is shown into a picture of the widget's own at `size`: a surface shown is
   // copied, an older picture stays at the top-left, the rest is black.
   bool KeepCopy(QSize size);
@@ -205,7 +214,7 @@ HRESULT PresentSurface(QWidget* widget, const RECT& screenDest, Surface& source,
     kept.at = at;
     kept.colors = colors;
     kept.picture = QImage();
-  } else {
+  } else if (!kept.ShowsAlready(source, from, at, colors)) {
     QImage view = source.BorrowImage(from);
     if (view.format() == QImage::Format_Indexed8) view.setColorTable(colors);
     if (const HRESULT hr = DrawIntoKept(kept, at, std::move(view)); FAILED(hr)) return hr;

@@ -87,8 +87,9 @@ TEST_F(PresentTest, TheWidgetShowsTheBackBuffersPixels) {
 }
 
 // The widget's paint reads the back buffer itself: what the renderer writes (through its
-// render target, without a lock) shows at the next paint. Whoever locks the surface may write,
-// and a surface may go: the widget keeps a copy of the presented picture first.
+// render target, without a lock) shows at the next paint, also after a present of a part of
+// it. Whoever locks the surface may write, and a surface may go: the widget keeps a copy of
+// the presented picture first.
 TEST_F(PresentTest, AWholeWidgetPresentShowsTheSurfaceItselfUntilItIsLockedOrGone) {
   Open({32, false, 800, 600});
   Paint(Xrgb);
@@ -113,12 +114,23 @@ TEST_F(PresentTest, AWholeWidgetPresentShowsTheSurfaceItselfUntilItIsLockedOrGon
   ASSERT_EQ(PresentAll(), S_OK);
   EXPECT_EQ(widget.grab().toImage().pixel(6, 6), qRgb(255, 0, 0));
 
+  // A present of a part, where the widget shows it already, keeps showing the surface itself.
+  RECT part{0, 0, 10, 10};
+  RECT screenPart = ScreenRectOf(&widget);
+  screenPart.right = screenPart.left + 10;
+  screenPart.bottom = screenPart.top + 10;
+  clock.Advance(100);
+  ASSERT_EQ(primary->Blt(&screenPart, back.Get(), &part, DDBLT_WAIT, nullptr), S_OK);
+  pixelAt(30, 20) = 0x00FF00;
+  EXPECT_EQ(widget.grab().toImage().pixel(30, 20), qRgb(0, 255, 0));
+
   pixelAt(6, 6) = 0x0000FF;
   device = nullptr;
   back = nullptr;
   for (const QImage& shown : {PresentedPicture(&widget), widget.grab().toImage()}) {
     EXPECT_EQ(shown.pixel(6, 6), qRgb(0, 0, 255));
-    EXPECT_EQ(shown.pixel(30, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(30, 20), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(31, 20), qRgb(255, 0, 0));
   }
 }
 
