@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "display/c3d_device.h"
 #include "game/puter_level.h"
 #include "game/state.h"
 #include "platform/shell/profile.h"
@@ -36,6 +37,8 @@ void ReadSpeedAndDominoSet(const std::string& file) {
 void ReadBackgroundAndSound(const std::string& file) {
   g_backgroundChoice = profile::GetProfileInt(file, SETTINGS_SECTION, "bkcolor", 1);
   g_soundOn = profile::GetProfileInt(file, SETTINGS_SECTION, "sound", 1);
+  C3dDevice::renderOptions = {profile::GetProfileInt(file, SETTINGS_SECTION, "antialias", 1) != 0,
+                              0};
 }
 
 void ReadPuterLevel(const std::string& file) {

@@ -19,7 +19,8 @@ double MoveStepFromSpeed(std::string_view text);
 
 // "speed" into g_moveStep and "domset" into g_dominoSet, as start-up reads them first.
 void ReadSpeedAndDominoSet(const std::string& file);
-// "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read.
+// "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read; and "antialias"
+// (default 1, 0 turns it off) into the 3D devices' options, which draw on every core.
 void ReadBackgroundAndSound(const std::string& file);
 
 // "puter" into g_puterLevel: "strong" is the strong Puter; missing or any other value, the

@@ -1,5 +1,6 @@
 // The renderer's hot path: a table-like scene (28 dominoes, each a box, a capped tube and 12
-// spheres of 256 faces) at the table's camera, rendered at three screen sizes, and one pick.
+// spheres of 256 faces) at the table's camera, rendered at three screen sizes with and without
+// anti-aliasing, on one thread and on one per core (threads 0), and one pick.
 #include <benchmark/benchmark.h>
 
 #include "tests/rm/rm_testing.h"
@@ -10,6 +11,8 @@ void RenderTable(benchmark::State& state) {
   const auto width = static_cast<std::uint32_t>(state.range(0));
   const auto height = static_cast<std::uint32_t>(state.range(1));
   rm_testing::Stage stage(width, height);
+  const rm::RenderOptions options{state.range(2) != 0, static_cast<int>(state.range(3))};
+  if (stage.device->SetRenderOptions(options) != S_OK) state.SkipWithError("options refused");
   rm_testing::BuildTable(&stage, 28);
   stage.Draw();  // warm: meshes prepared, buffers sized
   for (auto _ : state) {
@@ -19,11 +22,17 @@ void RenderTable(benchmark::State& state) {
     benchmark::DoNotOptimize(stage.pixels.data());
   }
 }
+void Cases(benchmark::internal::Benchmark* b) {
+  const std::int64_t sizes[3][2] = {{640, 480}, {1920, 1080}, {3840, 2160}};
+  for (const auto& size : sizes)
+    for (std::int64_t antialias : {0, 1})
+      for (std::int64_t threads : {1, 0}) b->Args({size[0], size[1], antialias, threads});
+}
 BENCHMARK(RenderTable)
-    ->Args({640, 480})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->Unit(benchmark::kMillisecond);
+    ->ArgNames({"width", "height", "aa", "threads"})
+    ->Apply(Cases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void PickTable(benchmark::State& state) {
   rm_testing::Stage stage(1920, 1080);

@@ -5,28 +5,17 @@
 #include <memory>
 
 #include "app/offscreen_table.h"
-#include "game/auto_player.h"
-#include "game/game_frame.h"
+#include "bench/mid_game.h"
 #include "platform/core/clock.h"
 
 namespace {
-
-unsigned Seed() {
-  return 5;
-}
 
 // A mid-game table: a long line and both hands, the pile drawn down.
 std::unique_ptr<OffscreenTable> MidGameTable(std::uint32_t width, std::uint32_t height) {
   core::FakeClock clock;
   core::ScopedTickSource tickSource(&clock);
-  ResetGameState();
-  g_soundOn = 0;
-  g_moveStep = 1.0;
-  SetShuffleSeedSource(Seed);
   auto table = std::make_unique<OffscreenTable>(width, height);
-  CGameFrame game(*table);
-  game.OnNewGame();
-  for (int t = 0; t < 12 && g_playerTurn == 1; ++t) AutoPlayerActs(game);
+  PlayToMidGame(*table);
   return table;
 }
 

@@ -4,6 +4,8 @@
 
 IMPLEMENT_DYNAMIC(C3dDevice, C3dObject)
 
+rm::RenderOptions C3dDevice::renderOptions{true, 0};
+
 bool C3dDevice::CreateFromTarget(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel) {
   device = nullptr;
   rm::Engine* engine = C3dEngine::Get().rm.Get();
@@ -12,6 +14,8 @@ bool C3dDevice::CreateFromTarget(const rm::RenderTarget& target, rm::D3DCOLORMOD
     return false;
   }
   lastResult = engine->CreateDeviceFromD3D(&target, colorModel, device.Out());
+  // Without the workers it asked for, the device keeps drawing on one thread.
+  if (SUCCEEDED(lastResult)) device->SetRenderOptions(renderOptions);
   return SUCCEEDED(lastResult);
 }
 

@@ -21,4 +21,7 @@ class C3dDevice : public C3dObject {
   void SetQuality(rm::D3DRMRENDERQUALITY quality);
 
   rm::Ref<rm::Device> device;
+  // What every device is made with: anti-aliased on every core, unless start-up reads
+  // antialias=0 from the settings.
+  static rm::RenderOptions renderOptions;
 };

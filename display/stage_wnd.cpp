@@ -83,6 +83,7 @@ int CStageWnd::StepAndRender(double step) {
   // place now, or the copy would land where the window was.
   screenRect = dd::ScreenRectOf(this);
   directDraw->primary->Blt(&screenRect, *directDraw->backBuffer, &source, dd::DDBLT_WAIT, nullptr);
+  presentRate.Count();
   fullUpdate = 0;
   rendering = false;
   return 1;
@@ -142,7 +143,7 @@ void CStageWnd::paintEvent(QPaintEvent*) {
   }
   // While active the window shows the picture it last presented, as a compositing desktop
   // keeps a window's pixels; before the first present it is black.
-  if (dd::PresentedPicture(this).isNull()) painter.fillRect(rect(), Qt::black);
+  if (!dd::HasPresented(this)) painter.fillRect(rect(), Qt::black);
 }
 
 void CStageWnd::mousePressEvent(QMouseEvent* event) {

@@ -12,6 +12,7 @@
 #include "display/c3d_stage.h"
 #include "display/ddraw.h"
 #include "display/direct3d.h"
+#include "display/present_rate.h"
 #include "platform/dd/types.h"
 
 class C3dShape;
@@ -77,4 +78,5 @@ class CStageWnd : public QWidget {
   rm::D3DCOLORMODEL colorModel = rm::D3DCOLOR_MONO;
   bool displayUp = false;
   bool rendering = false;
+  PresentRate presentRate;
 };

@@ -1,6 +1,6 @@
 #include "platform/dd/direct_draw.h"
 
-#include <new>
+#include <cstdlib>
 
 #include "platform/dd/pixel_format.h"
 
@@ -92,7 +92,7 @@ HRESULT DirectDraw::CreateMemorySurface(const DDSURFACEDESC& asked, DDSURFACEDES
   if (placement == 0) placement = DDSCAPS_SYSTEMMEMORY;
   desc.ddsCaps.dwCaps = (asked.ddsCaps.dwCaps & ~MEMORY_CAPS) | placement;
   const std::size_t size = static_cast<std::size_t>(desc.lPitch) * desc.dwHeight;
-  std::unique_ptr<std::uint8_t[]> memory(new (std::nothrow) std::uint8_t[size]());
+  SurfaceMemory memory(static_cast<std::uint8_t*>(std::calloc(size, 1)));
   if (!memory) return DDERR_OUTOFMEMORY;
   *out = new Surface(driver, desc, std::move(memory));
   return S_OK;

@@ -2,29 +2,122 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
-#include "platform/core/clock.h"
+#include "platform/dd/display_frame.h"
+#include "platform/dd/surface.h"
 
 namespace dd {
 namespace {
 
-// Lives as a child of the widget it keeps the picture for, and paints it before the widget's
-// own paint handler runs.
+// What one widget shows: a part of a surface, read from its memory at every paint, or a
+// picture of the widget's own (widget-sized when it was made).
 class KeptPicture : public QObject {
  public:
-  explicit KeptPicture(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+  explicit KeptPicture(QWidget* widget);
+  ~KeptPicture() override;
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched == parent() && !picture.isNull()) {
-      QPainter painter(static_cast<QWidget*>(watched));
-      painter.drawImage(QPointF(0, 0), picture);
-    }
-    return false;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  QWidget* Widget() const { return static_cast<QWidget*>(parent()); }
+  bool Empty() const { return shown == nullptr && picture.isNull(); }
+  // Whether the part `from` of the surface, at `at`, is already what the paint reads there:
+  // then presenting it only repaints it.
+  bool ShowsAlready(const Surface& surface, const RECT& part, QPoint place,
+                    const QList<QRgb>& table) const {
+    return shown == &surface && part.left >= from.left && part.top >= from.top &&
+           part.right <= from.right && part.bottom <= from.bottom &&
+           place - QPoint(part.left, part.top) == at - QPoint(from.left, from.top) &&
+           table == colors;
   }
+  // Turns what is shown into a picture of the widget's own at `size`: a surface shown is
+  // copied, an older picture stays at the top-left, the rest is black.
+  bool KeepCopy(QSize size);
+  // Draws what is kept with the painter's origin at the widget's top-left device pixel; the
+  // area covered, in device pixels, or nothing while the surface is locked.
+  std::optional<QRect> DrawOn(QPainter& painter);
 
+  Surface* shown = nullptr;
+  RECT from{};         // the part of `shown`
+  QPoint at;           // where that part lies in the widget
+  QList<QRgb> colors;  // for palette indices
   QImage picture;
 };
+
+std::vector<KeptPicture*>& Registry() {
+  static std::vector<KeptPicture*> kept;
+  return kept;
+}
+
+KeptPicture::KeptPicture(QWidget* widget) : QObject(widget) {
+  widget->installEventFilter(this);
+  Registry().push_back(this);
+}
+
+KeptPicture::~KeptPicture() {
+  auto& kept = Registry();
+  kept.erase(std::remove(kept.begin(), kept.end(), this), kept.end());
+}
+
+// Pixel for pixel: neither the picture's nor the painter's device pixel ratio may scale it.
+// The image's ratio is set to the painter's (no copy while the image is not shared).
+void DrawUnscaled(QPainter& painter, QPoint at, QImage& image) {
+  image.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+  painter.drawImage(QPointF(at) / image.devicePixelRatio(), image);
+}
+
+std::optional<QRect> KeptPicture::DrawOn(QPainter& painter) {
+  if (shown == nullptr) {
+    if (!picture.isNull()) DrawUnscaled(painter, QPoint(0, 0), picture);
+    return QRect(QPoint(0, 0), picture.size());
+  }
+  // The surface is held as by a lock while Qt reads it.
+  if (!shown->BeginPaint()) return std::nullopt;
+  QImage view = shown->BorrowImage(from);
+  if (view.format() == QImage::Format_Indexed8) view.setColorTable(colors);
+  DrawUnscaled(painter, at, view);
+  shown->EndPaint();
+  return QRect(at, view.size());
+}
+
+bool KeptPicture::KeepCopy(QSize size) {
+  if (shown == nullptr && picture.size() == size) return true;
+  QImage copy(size, QImage::Format_RGB32);
+  if (copy.isNull() && !size.isEmpty()) {
+    // Nothing of the surface may stay behind: the widget shows black.
+    shown = nullptr;
+    picture = QImage();
+    return false;
+  }
+  copy.fill(Qt::black);
+  {
+    QPainter painter(&copy);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    DrawOn(painter);
+  }
+  picture = copy;
+  shown = nullptr;
+  colors.clear();
+  return true;
+}
+
+bool KeptPicture::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Paint || watched != parent() || Empty()) return false;
+  QWidget* widget = Widget();
+  QPainter painter(widget);
+  const std::optional<QRect> covered = DrawOn(painter);
+  // While the surface is locked the window keeps what it showed last.
+  if (!covered) return false;
+  const qreal ratio = widget->devicePixelRatioF();
+  const QRectF logical(covered->x() / ratio, covered->y() / ratio, covered->width() / ratio,
+                       covered->height() / ratio);
+  const QRegion rest = QRegion(widget->rect()) - QRegion(logical.toAlignedRect());
+  for (const QRect& part : rest) painter.fillRect(part, Qt::black);
+  return false;
+}
 
 KeptPicture* FindKept(const QWidget* widget) {
   for (QObject* child : widget->children())
@@ -32,18 +125,38 @@ KeptPicture* FindKept(const QWidget* widget) {
   return nullptr;
 }
 
-// The display frame is the screen's, shared by every widget.
-std::optional<std::uint32_t> lastPresent;
+QSize DeviceSizeOf(const QWidget* widget) {
+  const RECT area = ScreenRectOf(widget);
+  return {area.right - area.left, area.bottom - area.top};
+}
 
-void WaitForDisplayFrame() {
-  if (lastPresent) {
-    for (;;) {
-      std::uint32_t elapsed = core::GetTickCount() - *lastPresent;
-      if (elapsed >= PRESENT_INTERVAL_MS) break;
-      core::PauseBetweenFrames(PRESENT_INTERVAL_MS - elapsed);
-    }
-  }
-  lastPresent = core::GetTickCount();
+// Repaints the part of the widget at `at` (device pixels) now, in its logical coordinates.
+void RepaintPart(QWidget* widget, QPoint at, QSize size) {
+  const QRect shown = QRect(at, size).intersected(QRect(QPoint(0, 0), DeviceSizeOf(widget)));
+  if (shown.isEmpty()) return;
+  const qreal ratio = widget->devicePixelRatioF();
+  widget->repaint(
+      QRectF(shown.x() / ratio, shown.y() / ratio, shown.width() / ratio, shown.height() / ratio)
+          .toAlignedRect());
+}
+
+// Draws `image` at `at` into the widget's own picture (made widget-sized first).
+HRESULT DrawIntoKept(KeptPicture& kept, QPoint at, QImage image) {
+  if (!kept.KeepCopy(DeviceSizeOf(kept.Widget()))) return DDERR_OUTOFMEMORY;
+  QPainter painter(&kept.picture);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  DrawUnscaled(painter, at, image);
+  return S_OK;
+}
+
+KeptPicture& KeptFor(QWidget* widget) {
+  KeptPicture* kept = FindKept(widget);
+  return kept ? *kept : *new KeptPicture(widget);
+}
+
+QPoint PlaceIn(const QWidget* widget, const RECT& screenDest) {
+  const RECT area = ScreenRectOf(widget);
+  return {screenDest.left - area.left, screenDest.top - area.top};
 }
 
 }  // namespace
@@ -59,45 +172,60 @@ RECT ScreenRectOf(const QWidget* widget) {
 
 QImage PresentedPicture(const QWidget* widget) {
   KeptPicture* kept = widget ? FindKept(widget) : nullptr;
-  return kept ? kept->picture : QImage();
+  if (kept == nullptr || kept->Empty()) return QImage();
+  QImage copy(kept->shown ? DeviceSizeOf(widget) : kept->picture.size(), QImage::Format_RGB32);
+  copy.fill(Qt::black);
+  {
+    QPainter painter(&copy);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    kept->DrawOn(painter);
+  }
+  copy.setDevicePixelRatio(widget->devicePixelRatioF());
+  return copy;
+}
+
+bool HasPresented(const QWidget* widget) {
+  const KeptPicture* kept = widget ? FindKept(widget) : nullptr;
+  return kept != nullptr && !kept->Empty();
 }
 
 HRESULT PresentPicture(QWidget* widget, const RECT& screenDest, const QImage& picture) {
   if (!widget) return DDERR_NOHWND;
   if (picture.isNull()) return DDERR_OUTOFMEMORY;
-  KeptPicture* kept = FindKept(widget);
-  if (!kept) kept = new KeptPicture(widget);
-
-  const RECT area = ScreenRectOf(widget);
-  const QSize size(area.right - area.left, area.bottom - area.top);
-  if (kept->picture.size() != size) {
-    // A resized widget keeps what it showed at its top-left, as a window's pixels do.
-    QImage resized(size, QImage::Format_RGB32);
-    if (resized.isNull() && !size.isEmpty()) return DDERR_OUTOFMEMORY;
-    resized.fill(Qt::black);
-    if (!kept->picture.isNull()) {
-      kept->picture.setDevicePixelRatio(1.0);
-      QPainter(&resized).drawImage(0, 0, kept->picture);
-    }
-    kept->picture = resized;
-  }
+  KeptPicture& kept = KeptFor(widget);
   WaitForDisplayFrame();
-  const QPoint at(screenDest.left - area.left, screenDest.top - area.top);
-  const QRect shown = QRect(at, picture.size()).intersected(QRect(QPoint(0, 0), size));
-  const qreal ratio = widget->devicePixelRatioF();
-  if (!shown.isEmpty()) {
-    // Pixel for pixel: the picture's device pixel ratio must not scale the copy.
-    kept->picture.setDevicePixelRatio(1.0);
-    QPainter painter(&kept->picture);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(shown.topLeft(), picture, shown.translated(-at));
-  }
-  kept->picture.setDevicePixelRatio(ratio);
-  // Repaint the changed part now, in the widget's logical coordinates.
-  widget->repaint(
-      QRectF(shown.x() / ratio, shown.y() / ratio, shown.width() / ratio, shown.height() / ratio)
-          .toAlignedRect());
+  const QPoint at = PlaceIn(widget, screenDest);
+  if (const HRESULT hr = DrawIntoKept(kept, at, picture); FAILED(hr)) return hr;
+  RepaintPart(widget, at, picture.size());
   return S_OK;
+}
+
+HRESULT PresentSurface(QWidget* widget, const RECT& screenDest, Surface& source, const RECT& from,
+                       const QList<QRgb>& colors) {
+  if (!widget) return DDERR_NOHWND;
+  KeptPicture& kept = KeptFor(widget);
+  WaitForDisplayFrame();
+  const QPoint at = PlaceIn(widget, screenDest);
+  const QSize size(from.right - from.left, from.bottom - from.top);
+  if (at == QPoint(0, 0) && size == DeviceSizeOf(widget)) {
+    // Over the whole widget: the surface itself is what the widget shows.
+    kept.shown = &source;
+    kept.from = from;
+    kept.at = at;
+    kept.colors = colors;
+    kept.picture = QImage();
+  } else if (!kept.ShowsAlready(source, from, at, colors)) {
+    QImage view = source.BorrowImage(from);
+    if (view.format() == QImage::Format_Indexed8) view.setColorTable(colors);
+    if (const HRESULT hr = DrawIntoKept(kept, at, std::move(view)); FAILED(hr)) return hr;
+  }
+  RepaintPart(widget, at, size);
+  return S_OK;
+}
+
+void KeepCopiesOf(const Surface& surface) {
+  for (KeptPicture* kept : Registry())
+    if (kept->shown == &surface) kept->KeepCopy(DeviceSizeOf(kept->Widget()));
 }
 
 }  // namespace dd

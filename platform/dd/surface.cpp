@@ -50,6 +50,8 @@ HRESULT Surface::Lock(const RECT* rect, DDSURFACEDESC* out, DWORD flags, void* e
   if (locked) return DDERR_SURFACEBUSY;
   RECT area;
   if (!ResolveRect(rect, desc.dwWidth, desc.dwHeight, &area)) return DDERR_INVALIDRECT;
+  // Whoever locks may write: a widget that shows this memory keeps a copy first.
+  KeepCopiesOf(*this);
   *out = desc;
   out->dwFlags |= DDSD_LPSURFACE;
   out->lpSurface = memory.get() + static_cast<std::size_t>(area.top) * desc.lPitch +
@@ -108,33 +110,49 @@ HRESULT Surface::CopyFrom(const RECT& dest, const Surface& source, const RECT& f
   return S_OK;
 }
 
-HRESULT Surface::Present(const RECT& dest, const Surface& source, const RECT& from) {
+HRESULT Surface::Present(const RECT& dest, Surface& source, const RECT& from) {
   if (!clipper) return DDERR_NOCLIPPERATTACHED;
   QWidget* window = clipper->Window();
   if (!window) return DDERR_NOHWND;
-  const QImage::Format format = ImageFormatOf(source.desc.ddpfPixelFormat);
-  if (format == QImage::Format_Invalid) return DDERR_INVALIDPIXELFORMAT;
-  const DWORD bytes = BytesPerPixel(source.desc.ddpfPixelFormat);
-  const std::uint8_t* start = source.memory.get() +
-                              static_cast<std::size_t>(from.top) * source.desc.lPitch +
-                              static_cast<std::size_t>(from.left) * bytes;
-  QImage view(start, from.right - from.left, from.bottom - from.top, source.desc.lPitch, format);
-  if (format == QImage::Format_Indexed8) {
+  if (ImageFormatOf(source.desc.ddpfPixelFormat) == QImage::Format_Invalid)
+    return DDERR_INVALIDPIXELFORMAT;
+  QList<QRgb> table;
+  if (source.desc.ddpfPixelFormat.dwFlags & DDPF_PALETTEINDEXED8) {
     // The screen shows indices through the palette on the primary, else the system's.
     PALETTEENTRY colors[256];
     if (palette)
       palette->GetEntries(0, 0, 256, colors);
     else
       GetSystemPaletteEntries(0, 256, colors);
-    QList<QRgb> table(256);
+    table.resize(256);
     for (int i = 0; i < 256; ++i) table[i] = qRgb(colors[i].red, colors[i].green, colors[i].blue);
-    view.setColorTable(table);
   }
-  // Through ARGB32 for 32-bit sources, so the top byte the renderer leaves at 0 comes out full.
-  const QImage::Format via =
-      format == QImage::Format_RGB32 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-  return PresentPicture(window, dest,
-                        view.convertToFormat(via).convertToFormat(QImage::Format_RGB32));
+  // The renderer's XRGB leaves the top byte at 0; Qt copies RGB32 as it lies and the window
+  // system ignores that byte, so the pixels go to the screen unconverted.
+  return PresentSurface(window, dest, source, from, table);
+}
+
+QImage Surface::BorrowImage(const RECT& area) const {
+  const QImage::Format format = ImageFormatOf(desc.ddpfPixelFormat);
+  if (!memory || (GetCaps() & DDSCAPS_ZBUFFER) || format == QImage::Format_Invalid) return QImage();
+  // Writable bits: an image on read-only bits would copy itself to take a colour table.
+  std::uint8_t* start = memory.get() + static_cast<std::size_t>(area.top) * desc.lPitch +
+                        static_cast<std::size_t>(area.left) * BytesPerPixel(desc.ddpfPixelFormat);
+  return QImage(start, area.right - area.left, area.bottom - area.top, desc.lPitch, format);
+}
+
+bool Surface::BeginPaint() {
+  if (locked) return false;
+  locked = true;
+  return true;
+}
+
+void Surface::EndPaint() {
+  locked = false;
+}
+
+Surface::~Surface() {
+  KeepCopiesOf(*this);
 }
 
 HRESULT Surface::AddAttachedSurface(Surface* attached) {

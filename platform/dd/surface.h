@@ -5,7 +5,9 @@
 //
 // Coordinates on the primary are screen positions in device pixels; a widget's area there is
 // ScreenRectOf(widget) (platform/dd/present.h).
+#include <QImage>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/dd/clipper.h"
@@ -17,6 +19,13 @@
 namespace dd {
 
 class Direct3DDevice;
+
+// Surface memory comes from calloc: a large block is fresh zero pages that take no memory
+// until they are written (a depth buffer nothing draws into costs nothing).
+struct FreeMemory {
+  void operator()(std::uint8_t* bits) const { std::free(bits); }
+};
+using SurfaceMemory = std::unique_ptr<std::uint8_t[], FreeMemory>;
 
 class Surface final : public Object {
  public:
@@ -47,21 +56,29 @@ class Surface final : public Object {
   DWORD GetCaps() const { return desc.ddsCaps.dwCaps; }
   Surface* AttachedZBuffer() const { return zBuffer.Get(); }
 
+  // For presenting. The colour pixels of `area` as an image that borrows this surface's
+  // memory, in its format (palette indices without a colour table); null for the primary and
+  // depth buffers. Valid while the surface lives; read it only between BeginPaint and
+  // EndPaint, which hold the surface as a lock does (BeginPaint fails while it is locked).
+  QImage BorrowImage(const RECT& area) const;
+  bool BeginPaint();
+  void EndPaint();
+
  private:
   friend class DirectDraw;
   friend class Direct3DDevice;
-  Surface(Driver* driver, const DDSURFACEDESC& desc, std::unique_ptr<std::uint8_t[]> memory)
+  Surface(Driver* driver, const DDSURFACEDESC& desc, SurfaceMemory memory)
       : Object(Kind::Surface, driver), desc(desc), memory(std::move(memory)) {}
-  ~Surface() override = default;
+  ~Surface() override;
 
   bool IsPrimary() const { return GetCaps() & DDSCAPS_PRIMARYSURFACE; }
   HRESULT CopyFrom(const RECT& dest, const Surface& source, const RECT& from);
-  HRESULT Present(const RECT& dest, const Surface& source, const RECT& from);
+  HRESULT Present(const RECT& dest, Surface& source, const RECT& from);
   // The colour buffer as a render target (for the device).
   HRESULT DescribeTarget(rm::RenderTarget* out) const;
 
   DDSURFACEDESC desc;  // everything but lpSurface
-  std::unique_ptr<std::uint8_t[]> memory;
+  SurfaceMemory memory;
   bool locked = false;
   Link<Clipper> clipper;
   Link<Palette> palette;

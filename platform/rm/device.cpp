@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <thread>
 
 #include "platform/rm/pixel_convert.h"
+#include "platform/rm/raster/software_rasterizer.h"
 
 namespace rm {
 namespace {
@@ -41,22 +43,46 @@ HRESULT CheckTarget(RenderTarget* t) {
 
 }  // namespace
 
+int RenderThreadCount(int threads) {
+  if (threads > 0) return std::min(threads, MAX_RENDER_THREADS);
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, MAX_RENDER_THREADS);
+}
+
+std::size_t& BufferLimitSlot() {
+  static std::size_t limit = NO_BUFFER_LIMIT;
+  return limit;
+}
+
 HRESULT Device::Create(const RenderTarget& target, D3DCOLORMODEL colorModel, Device** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
+  std::unique_ptr<Rasterizer> software(new (std::nothrow) SoftwareRasterizer);
+  if (!software) return E_OUTOFMEMORY;
+  return Create(target, colorModel, std::move(software), out);
+}
+
+HRESULT Device::Create(const RenderTarget& target, D3DCOLORMODEL colorModel,
+                       std::unique_ptr<Rasterizer> rasterizer, Device** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (!rasterizer) return E_POINTER;
   if (colorModel != D3DCOLOR_MONO && colorModel != D3DCOLOR_RGB) return E_INVALIDARG;
   RenderTarget checked = target;
   if (const HRESULT hr = CheckTarget(&checked); FAILED(hr)) return hr;
-  *out = new Device(checked, colorModel);
+  auto device =
+      Ref<Device>::Adopt(new (std::nothrow) Device(checked, colorModel, std::move(rasterizer)));
+  if (!device) return E_OUTOFMEMORY;
+  const std::size_t pixels = std::size_t{checked.width} * checked.height;
+  if (!device->depth.Allocate(pixels, 0.0f)) return E_OUTOFMEMORY;
+  if (!device->DrawsIntoTarget() && !device->ownColor.Allocate(pixels, 0)) return E_OUTOFMEMORY;
+  *out = device.Detach();
   return S_OK;
 }
 
-Device::Device(const RenderTarget& target, D3DCOLORMODEL colorModel)
-    : target(target),
-      colorModel(colorModel),
-      depth(std::size_t{target.width} * target.height, 0.0f) {
-  if (!DrawsIntoTarget()) ownColor.assign(std::size_t{target.width} * target.height, 0);
-}
+Device::Device(const RenderTarget& target, D3DCOLORMODEL colorModel,
+               std::unique_ptr<Rasterizer> rasterizer)
+    : target(target), colorModel(colorModel), rasterizer(std::move(rasterizer)) {}
 
 bool Device::DrawsIntoTarget() const {
   return target.bitsPerPixel == 32 && target.redMask == XRGB_RED &&
@@ -75,15 +101,34 @@ HRESULT Device::SetQuality(D3DRMRENDERQUALITY newQuality) {
   return E_NOTIMPL;
 }
 
+HRESULT Device::SetRenderOptions(const RenderOptions& newOptions) {
+  if (newOptions.threads < 0) return E_INVALIDARG;
+  RenderOptions checked = newOptions;
+  checked.threads = RenderThreadCount(newOptions.threads);
+  if (const HRESULT hr = rasterizer->SetOptions(checked); FAILED(hr)) return hr;
+  options = checked;
+  return S_OK;
+}
+
+void Device::Clear(const PixelRect& area, std::uint32_t background) {
+  rasterizer->Clear(GetPixelBuffers(), area, background);
+  MarkChanged(area);
+}
+
+void Device::Draw(const DrawBatch& batch) {
+  rasterizer->Draw(GetPixelBuffers(), batch);
+  MarkChanged(batch.viewport);
+}
+
 PixelBuffers Device::GetPixelBuffers() {
   if (DrawsIntoTarget())
     return {static_cast<std::uint32_t*>(target.bits),
             target.pitch / 4,
-            depth.data(),
+            depth.Data(),
             target.width,
             target.width,
             target.height};
-  return {ownColor.data(), target.width, depth.data(), target.width, target.width, target.height};
+  return {ownColor.Data(), target.width, depth.Data(), target.width, target.width, target.height};
 }
 
 void Device::MarkChanged(const PixelRect& area) {
@@ -112,7 +157,7 @@ HRESULT Device::Update() {
       paletteSeen = palette;
     }
   }
-  ConvertPixels(ownColor.data(), target.width, target, area, paletteLookup);
+  ConvertPixels(ownColor.Data(), target.width, target, area, paletteLookup);
   return S_OK;
 }
 

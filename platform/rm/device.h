@@ -5,51 +5,55 @@
 // larger is nearer, 0 is empty). A 32-bit XRGB target is drawn into directly; any other format
 // is drawn into a buffer of the device and converted into the target by Update.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/rm/buffer.h"
 #include "platform/rm/object.h"
+#include "platform/rm/rasterizer.h"
 #include "platform/rm/types.h"
 
 namespace rm {
 
-// A pixel rectangle, right and bottom exclusive.
-struct PixelRect {
-  std::int32_t left, top, right, bottom;
-};
-
-// Where the renderer draws: row-major, strides in elements.
-struct PixelBuffers {
-  std::uint32_t* color;
-  std::uint32_t colorStride;
-  float* depth;
-  std::uint32_t depthStride;
-  std::uint32_t width, height;
-};
+// The band workers that threads asks for: itself when positive, else one per core, at most
+// MAX_RENDER_THREADS.
+constexpr int MAX_RENDER_THREADS = 16;
+int RenderThreadCount(int threads);
 
 class Device final : public Object {
  public:
   // Checks the record (see RenderTarget) and makes the device; the target's memory is not
-  // copied and must outlive the device.
+  // copied and must outlive the device. E_OUTOFMEMORY when the buffers cannot be had.
   static HRESULT Create(const RenderTarget& target, D3DCOLORMODEL colorModel, Device** out);
+  // The same with another rasterizer in place of the software one (for tests and other
+  // renderers); the device owns it.
+  static HRESULT Create(const RenderTarget& target, D3DCOLORMODEL colorModel,
+                        std::unique_ptr<Rasterizer> rasterizer, Device** out);
 
   // Solid fill only: D3DRMRENDER_GOURAUD (the default), D3DRMRENDER_FLAT or
   // D3DRMRENDER_UNLITFLAT; other qualities return E_NOTIMPL.
   HRESULT SetQuality(D3DRMRENDERQUALITY quality);
   D3DRMRENDERQUALITY GetQuality() const { return quality; }
   D3DCOLORMODEL GetColorModel() const { return colorModel; }
+  // threads below 0 return E_INVALIDARG; 0 becomes the core count (see RenderThreadCount).
+  HRESULT SetRenderOptions(const RenderOptions& options);
+  const RenderOptions& GetRenderOptions() const { return options; }
   std::uint32_t GetWidth() const { return target.width; }
   std::uint32_t GetHeight() const { return target.height; }
 
   // Puts what was drawn since the last Update (and every forced area) into the target.
   HRESULT Update();
 
-  // For the viewport.
+  // For the viewport: clear and draw through the rasterizer, marking what changed.
+  void Clear(const PixelRect& area, std::uint32_t background);
+  void Draw(const DrawBatch& batch);
   PixelBuffers GetPixelBuffers();
   // Notes an area that the next Update must deliver (clipped to the device).
   void MarkChanged(const PixelRect& area);
 
  private:
-  Device(const RenderTarget& target, D3DCOLORMODEL colorModel);
+  Device(const RenderTarget& target, D3DCOLORMODEL colorModel,
+         std::unique_ptr<Rasterizer> rasterizer);
   ~Device() override = default;
 
   bool DrawsIntoTarget() const;
@@ -57,8 +61,10 @@ class Device final : public Object {
   RenderTarget target;
   D3DCOLORMODEL colorModel;
   D3DRMRENDERQUALITY quality = D3DRMRENDER_GOURAUD;
-  std::vector<std::uint32_t> ownColor;  // only for targets that are not 32-bit XRGB
-  std::vector<float> depth;
+  RenderOptions options;
+  std::unique_ptr<Rasterizer> rasterizer;
+  Buffer<std::uint32_t> ownColor;  // only for targets that are not 32-bit XRGB
+  Buffer<float> depth;
   PixelRect changed{0, 0, 0, 0};
   std::vector<std::uint8_t> paletteLookup;  // 15-bit colour to palette index, for 8-bit targets
   std::vector<PaletteEntry> paletteSeen;    // the palette the lookup was made for

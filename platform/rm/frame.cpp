@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rm/light.h"
 #include "platform/rm/matrix_math.h"
+#include "platform/rm/scene_walk.h"
 
 namespace rm {
 namespace {
@@ -69,6 +71,10 @@ HRESULT Frame::AddChild(Frame* child) {
   if (!child) return E_POINTER;
   if (child->Contains(this)) return E_INVALIDARG;
   if (child->parent == this) return S_OK;
+  if (&RootOf(*child) != &RootOf(*this) &&
+      DirectionalLightsUnder(RootOf(*this)) + DirectionalLightsUnder(*child) >
+          MAX_DIRECTIONAL_LIGHTS)
+    return E_INVALIDARG;
   Ref<Frame> keep(child);
   if (child->parent) child->parent->DeleteChild(child);
   child->parent = this;
@@ -263,6 +269,10 @@ HRESULT Frame::GetVisuals(VisualArray** out) {
   return HandOut(visuals, out);
 }
 HRESULT Frame::AddLight(Light* light) {
+  if (light && light->GetType() == D3DRMLIGHT_DIRECTIONAL &&
+      std::find(lights.begin(), lights.end(), light) == lights.end() &&
+      DirectionalLightsUnder(RootOf(*this)) >= MAX_DIRECTIONAL_LIGHTS)
+    return E_INVALIDARG;
   return AddOnce(&lights, light);
 }
 HRESULT Frame::DeleteLight(Light* light) {

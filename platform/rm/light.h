@@ -6,6 +6,10 @@
 
 namespace rm {
 
+// The renderer lights a scene with at most this many directional lights; a frame refuses one
+// more rather than have the renderer drop it.
+constexpr int MAX_DIRECTIONAL_LIGHTS = 8;
+
 class Light final : public Object, public ColorChannels {
  public:
   Light(D3DRMLIGHTTYPE type, LightColor color);

@@ -87,8 +87,7 @@ HRESULT MeshBuilder::GenerateNormals() {
 }
 
 HRESULT MeshBuilder::SetPerspective(bool enabled) {
-  perspective = enabled;
-  return S_OK;
+  return enabled ? E_NOTIMPL : S_OK;
 }
 
 HRESULT MeshBuilder::GetVertex(std::uint32_t index, D3DVECTOR* out) const {
@@ -111,6 +110,28 @@ HRESULT MeshBuilder::GetFace(std::uint32_t index, std::vector<MeshCorner>* out) 
   out->assign(corners.begin() + faceStarts[index], corners.begin() + FaceEnd(index));
   return S_OK;
 }
+
+namespace {
+
+std::vector<std::int32_t> FindNeighbours(const std::vector<std::uint32_t>& triangles) {
+  auto key = [](std::uint32_t from, std::uint32_t to) { return std::uint64_t{from} << 32 | to; };
+  std::unordered_map<std::uint64_t, std::int32_t> edgeOf;
+  const std::size_t count = triangles.size() / 3;
+  for (std::size_t t = 0; t < count; ++t)
+    for (std::size_t i = 0; i < 3; ++i)
+      edgeOf.emplace(key(triangles[3 * t + (i + 1) % 3], triangles[3 * t + (i + 2) % 3]),
+                     static_cast<std::int32_t>(t));
+  std::vector<std::int32_t> neighbours(triangles.size(), -1);
+  for (std::size_t t = 0; t < count; ++t)
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto found =
+          edgeOf.find(key(triangles[3 * t + (i + 2) % 3], triangles[3 * t + (i + 1) % 3]));
+      if (found != edgeOf.end()) neighbours[3 * t + i] = found->second;
+    }
+  return neighbours;
+}
+
+}  // namespace
 
 const MeshData& MeshBuilder::GetMeshData() const {
   if (!meshDataStale) return meshData;
@@ -137,6 +158,7 @@ const MeshData& MeshBuilder::GetMeshData() const {
       data.triangleFace.push_back(f);
     }
   }
+  data.neighbours = FindNeighbours(data.triangles);
   if (!data.positions.empty()) {
     D3DVECTOR low = data.positions[0], high = low;
     for (const D3DVECTOR& p : data.positions) {

@@ -24,7 +24,10 @@ struct MeshData {
   std::vector<D3DVECTOR> normals;
   std::vector<std::uint32_t> triangles;     // three corner indices per triangle
   std::vector<std::uint32_t> triangleFace;  // the face each triangle came from
-  D3DVECTOR boundsCentre{0, 0, 0};          // a sphere holding every position
+  // Per triangle, across the edge opposite each corner: the triangle that has the same two
+  // corners the other way round (a smooth neighbour), or -1.
+  std::vector<std::int32_t> neighbours;
+  D3DVECTOR boundsCentre{0, 0, 0};  // a sphere holding every position
   float boundsRadius = 0;
 };
 
@@ -45,10 +48,11 @@ class MeshBuilder final : public Visual, public ColorChannels {
   // clockwise (left-handed space), so closed meshes get outward normals.
   HRESULT GenerateNormals();
 
-  // Kept for the callers; colours are interpolated in screen space either way, which is
-  // what Gouraud shading of small untextured faces wants.
+  // Colours are interpolated in screen space, which is what Gouraud shading of small
+  // untextured faces wants: perspective-correct interpolation is not implemented, so true
+  // returns E_NOTIMPL and false succeeds.
   HRESULT SetPerspective(bool enabled);
-  bool GetPerspective() const { return perspective; }
+  bool GetPerspective() const { return false; }
 
   // The colour as the renderer uses it, each channel in 0..1.
   LightColor GetMeshColor() const { return color; }
@@ -77,7 +81,6 @@ class MeshBuilder final : public Visual, public ColorChannels {
   std::vector<D3DVECTOR> normals;
   std::vector<MeshCorner> corners;        // every face's corners, one face after the other
   std::vector<std::uint32_t> faceStarts;  // where each face's corners begin
-  bool perspective = false;
 
   mutable MeshData meshData;
   mutable bool meshDataStale = true;

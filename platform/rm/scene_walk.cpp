@@ -42,6 +42,19 @@ struct Walk {
 
 }  // namespace
 
+const Frame& RootOf(const Frame& frame) {
+  const Frame* root = &frame;
+  while (root->ParentFrame()) root = root->ParentFrame();
+  return *root;
+}
+
+int DirectionalLightsUnder(const Frame& root) {
+  int count = 0;
+  for (const Ref<Light>& light : root.Lights()) count += light->GetType() == D3DRMLIGHT_DIRECTIONAL;
+  for (const Ref<Frame>& child : root.ChildFrames()) count += DirectionalLightsUnder(*child);
+  return count;
+}
+
 void CollectScene(Frame& root, const D3DRMMATRIX4D& worldToView, D3DCOLORMODEL colorModel,
                   std::vector<DrawRecord>* records, LightSet* lights) {
   Walk{worldToView, colorModel, records, lights}.Visit(root, root.WorldTransform());

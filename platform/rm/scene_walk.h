@@ -14,4 +14,8 @@ namespace rm {
 void CollectScene(Frame& root, const D3DRMMATRIX4D& worldToView, D3DCOLORMODEL colorModel,
                   std::vector<DrawRecord>* records, LightSet* lights);
 
+const Frame& RootOf(const Frame& frame);
+// The directional lights carried by the frames of the tree under root (root included).
+int DirectionalLightsUnder(const Frame& root);
+
 }  // namespace rm

@@ -7,8 +7,6 @@
 #include "platform/rm/matrix_math.h"
 #include "platform/rm/pick.h"
 #include "platform/rm/projection.h"
-#include "platform/rm/raster/clip.h"
-#include "platform/rm/raster/draw_mesh.h"
 #include "platform/rm/scene_walk.h"
 
 namespace rm {
@@ -17,7 +15,6 @@ namespace rm {
 struct RenderScratch {
   std::vector<DrawRecord> records;
   LightSet lights;
-  DrawScratch draw;
 };
 
 HRESULT Viewport::Create(Device* device, Frame* camera, std::uint32_t x, std::uint32_t y,
@@ -56,15 +53,7 @@ bool Viewport::WorldToView(D3DRMMATRIX4D* out) const {
 HRESULT Viewport::Clear() {
   const Frame* root = camera.Get();
   while (root->ParentFrame()) root = root->ParentFrame();
-  const std::uint32_t background = root->GetSceneBackground() & 0x00FFFFFF;
-  const PixelBuffers buffers = device->GetPixelBuffers();
-  for (std::uint32_t row = y; row < y + height; ++row) {
-    std::uint32_t* color = buffers.color + std::size_t{row} * buffers.colorStride + x;
-    float* depth = buffers.depth + std::size_t{row} * buffers.depthStride + x;
-    std::fill(color, color + width, background);
-    std::fill(depth, depth + width, 0.0f);
-  }
-  device->MarkChanged(Rectangle());
+  device->Clear(Rectangle(), root->GetSceneBackground() & 0x00FFFFFF);
   return S_OK;
 }
 
@@ -73,11 +62,6 @@ HRESULT Viewport::Render(Frame* frame) {
   D3DRMMATRIX4D worldToView;
   if (!WorldToView(&worldToView)) return E_FAIL;
   const Projection projection = Projection::For(x, y, width, height, field, front, back);
-  const PixelRect rect = Rectangle();
-  const ClipVolume volume = ClipVolume::For(projection, rect);
-  const PixelBuffers buffers = device->GetPixelBuffers();
-  const RasterTarget target{buffers.color, buffers.colorStride, buffers.depth, buffers.depthStride,
-                            rect};
   const D3DRMRENDERQUALITY quality = device->GetQuality();
   const bool lit = (quality & D3DRMLIGHT_MASK) == D3DRMLIGHT_ON;
   const bool flat = (quality & D3DRMSHADE_MASK) == D3DRMSHADE_FLAT;
@@ -86,9 +70,7 @@ HRESULT Viewport::Render(Frame* frame) {
   s.records.clear();
   s.lights = LightSet{};
   CollectScene(*frame, worldToView, device->GetColorModel(), &s.records, &s.lights);
-  for (const DrawRecord& record : s.records)
-    DrawMesh(record, s.lights, lit, flat, projection, volume, target, &s.draw);
-  device->MarkChanged(rect);
+  device->Draw({&s.records, &s.lights, lit, flat, projection, Rectangle()});
   return S_OK;
 }
 

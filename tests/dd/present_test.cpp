@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/core/clock.h"
+#include "platform/dd/direct3d.h"
 #include "platform/dd/direct_draw.h"
 #include "platform/dd/present.h"
 #include "tests/dd/dd_testing.h"
@@ -85,6 +86,54 @@ TEST_F(PresentTest, TheWidgetShowsTheBackBuffersPixels) {
   }
 }
 
+// The widget's paint reads the back buffer itself: what the renderer writes (through its
+// render target, without a lock) shows at the next paint, also after a present of a part of
+// it. Whoever locks the surface may write, and a surface may go: the widget keeps a copy of
+// the presented picture first.
+TEST_F(PresentTest, AWholeWidgetPresentShowsTheSurfaceItselfUntilItIsLockedOrGone) {
+  Open({32, false, 800, 600});
+  Paint(Xrgb);
+  ASSERT_EQ(PresentAll(), S_OK);
+  Ref<Direct3DDevice> device;
+  ASSERT_EQ(back->QueryInterface(driver.devices.front().guid, device.Out()), S_OK);
+  rm::RenderTarget target;
+  ASSERT_EQ(device->GetRenderTarget(&target), S_OK);
+  auto pixelAt = [&](int x, int y) -> std::uint32_t& {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.bits) +
+                                            y * target.pitch)[x];
+  };
+  pixelAt(5, 5) = 0x00FF00;
+  EXPECT_EQ(widget.grab().toImage().pixel(5, 5), qRgb(0, 255, 0));
+
+  Paint([](DWORD, DWORD) -> std::uint32_t { return 0xFF0000; });
+  for (const QImage& shown : {PresentedPicture(&widget), widget.grab().toImage()}) {
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(6, 6), 0xFF000000u | Xrgb(6, 6));
+  }
+  clock.Advance(100);
+  ASSERT_EQ(PresentAll(), S_OK);
+  EXPECT_EQ(widget.grab().toImage().pixel(6, 6), qRgb(255, 0, 0));
+
+  // A present of a part, where the widget shows it already, keeps showing the surface itself.
+  RECT part{0, 0, 10, 10};
+  RECT screenPart = ScreenRectOf(&widget);
+  screenPart.right = screenPart.left + 10;
+  screenPart.bottom = screenPart.top + 10;
+  clock.Advance(100);
+  ASSERT_EQ(primary->Blt(&screenPart, back.Get(), &part, DDBLT_WAIT, nullptr), S_OK);
+  pixelAt(30, 20) = 0x00FF00;
+  EXPECT_EQ(widget.grab().toImage().pixel(30, 20), qRgb(0, 255, 0));
+
+  pixelAt(6, 6) = 0x0000FF;
+  device = nullptr;
+  back = nullptr;
+  for (const QImage& shown : {PresentedPicture(&widget), widget.grab().toImage()}) {
+    EXPECT_EQ(shown.pixel(6, 6), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(30, 20), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(31, 20), qRgb(255, 0, 0));
+  }
+}
+
 TEST_F(PresentTest, SixteenBitPixelsAreShownInTheirColours) {
   Open({16, false, 800, 600});
   Paint([](DWORD x, DWORD) -> std::uint32_t { return x < 20 ? 0xF800 : 0x001F; });
@@ -150,17 +199,24 @@ TEST_F(PresentTest, NoPresentWithoutAWidget) {
   EXPECT_TRUE(PresentedPicture(&widget).isNull());
 }
 
+// One present per display frame, as on vertical sync: 60 presents in a row take one second,
+// not 60 x 17 ms.
 TEST_F(PresentTest, PresentsArePacedToOnePerDisplayFrame) {
   Open({32, false, 800, 600});
   ASSERT_EQ(PresentAll(), S_OK);  // after whatever came before: it may wait
+  ASSERT_EQ(PresentAll(), S_OK);  // now at the start of a frame
+  const std::uint32_t start = clock.Now();
+  for (int n = 0; n < 60; ++n) ASSERT_EQ(PresentAll(), S_OK);
+  EXPECT_EQ(clock.Now() - start, 1000u);
+
+  // Part of a frame later, a present waits for the rest of it only.
+  clock.Advance(5);
   std::uint64_t before = clock.slept();
   ASSERT_EQ(PresentAll(), S_OK);
-  EXPECT_EQ(clock.slept() - before, PRESENT_INTERVAL_MS);
-  clock.Advance(5);
-  before = clock.slept();
-  ASSERT_EQ(PresentAll(), S_OK);
-  EXPECT_EQ(clock.slept() - before, PRESENT_INTERVAL_MS - 5);
-  clock.Advance(PRESENT_INTERVAL_MS + 3);
+  const std::uint32_t waited = static_cast<std::uint32_t>(clock.slept() - before);
+  EXPECT_TRUE(waited == 11 || waited == 12) << waited;
+  // A frame or more later it does not wait at all.
+  clock.Advance(17);
   before = clock.slept();
   ASSERT_EQ(PresentAll(), S_OK);
   EXPECT_EQ(clock.slept(), before);

@@ -154,6 +154,21 @@ TEST_F(FormatTest, UpdateDeliversOnlyWhatChangedOrWasForced) {
   EXPECT_EQ(at(9, 10), 0);
 }
 
+TEST(RenderOptionsTest, StartPlainAndKeepWhatIsSet) {
+  Stage stage;
+  EXPECT_FALSE(stage.device->GetRenderOptions().antialias);
+  EXPECT_EQ(stage.device->GetRenderOptions().threads, 1);
+  ASSERT_EQ(stage.device->SetRenderOptions({true, 3}), S_OK);
+  EXPECT_TRUE(stage.device->GetRenderOptions().antialias);
+  EXPECT_EQ(stage.device->GetRenderOptions().threads, 3);
+  EXPECT_EQ(stage.device->SetRenderOptions({false, -1}), E_INVALIDARG);
+  EXPECT_EQ(stage.device->GetRenderOptions().threads, 3);
+  ASSERT_EQ(stage.device->SetRenderOptions({false, 0}), S_OK);
+  EXPECT_GE(stage.device->GetRenderOptions().threads, 1);
+  EXPECT_LE(stage.device->GetRenderOptions().threads, rm::MAX_RENDER_THREADS);
+  EXPECT_EQ(rm::RenderThreadCount(1000), rm::MAX_RENDER_THREADS);
+}
+
 TEST(ViewportTest, MustLieInsideItsDevice) {
   Stage stage;
   Ref<rm::Viewport> viewport;

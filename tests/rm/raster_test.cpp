@@ -17,10 +17,10 @@ struct Canvas {
   std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(SIZE * SIZE, 0);
   rm::PixelRect clip{0, 0, SIZE, SIZE};
 
-  rm::RasterTarget Target() {
-    return {color.data(), SIZE, depth.data(), SIZE, clip, coverage.data()};
+  rm::RasterTarget Target() { return {color.data(), SIZE, depth.data(), SIZE, clip, clip}; }
+  void Draw(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
+    rm::DrawTriangleCounting(a, b, c, Target(), coverage.data());
   }
-  void Draw(ScreenVertex a, ScreenVertex b, ScreenVertex c) { rm::DrawTriangle(a, b, c, Target()); }
   int Covered(int x, int y) const { return coverage[y * SIZE + x]; }
   int CoveredCount() const {
     int n = 0;

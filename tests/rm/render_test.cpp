@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "platform/rm/raster/triangle_setup.h"
 #include "tests/rm/rm_testing.h"
 
 namespace {
@@ -58,6 +60,79 @@ TEST(RenderTest, LitBoxCoversExactlyItsProjectedRectangle) {
       }
     }
   EXPECT_EQ(inside, 15 * 11);  // columns 28 to 42, rows 28 to 38
+}
+
+// The snapped footprint's share of a pixel's four anti-aliasing samples.
+int SamplesInside(const Footprint& f, int x, int y) {
+  auto snap = [](float v) { return std::round(v * 16) / 16; };
+  int inside = 0;
+  for (const auto& offset : rm::SAMPLE_OFFSET) {
+    const float sx = x + 0.5f + offset[0] / 16.0f, sy = y + 0.5f + offset[1] / 16.0f;
+    inside += sx > snap(f.left) && sx < snap(f.right) && sy > snap(f.top) && sy < snap(f.bottom);
+  }
+  return inside;
+}
+
+std::vector<float> Depth(Stage& stage) {
+  const rm::PixelBuffers b = stage.device->GetPixelBuffers();
+  return {b.depth, b.depth + std::size_t{b.width} * b.height};
+}
+
+TEST(AntialiasTest, EdgePixelsTakeTheirSampleShareAndInteriorsAndDepthStayExact) {
+  Stage aliased, smooth;
+  ASSERT_EQ(smooth.device->SetRenderOptions({true, 1}), S_OK);
+  for (Stage* stage : {&aliased, &smooth}) {
+    // Edges chosen to fall between the sample positions.
+    auto box = rm_testing::MakeBox(stage->engine.Get(), {1.3f, 0.8f, 1}, {0.25f, 1, 0.5f});
+    rm_testing::AddShape(stage->engine.Get(), stage->scene.Get(), box.Get(), {0, 0, 10});
+    stage->Draw();
+  }
+  const Footprint face(-1.3f, 1.3f, -0.8f, 0.8f, 9, 64);
+  const std::uint32_t inner = aliased.Pixel(32, 32);
+  int blended = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const std::string where = std::to_string(x) + "," + std::to_string(y);
+      const int share = SamplesInside(face, x, y);
+      if (face.Contains(x, y)) {
+        EXPECT_EQ(smooth.Pixel(x, y), inner) << where;  // the face's diagonal included
+        continue;
+      }
+      std::uint32_t expected = 0;
+      for (int shift : {16, 8, 0})
+        expected |=
+            (((inner >> shift & 0xFF) * share + (BACKGROUND >> shift & 0xFF) * (4 - share) + 2) / 4)
+            << shift;
+      EXPECT_EQ(smooth.Pixel(x, y), expected) << where << " share " << share;
+      blended += share > 0;
+    }
+  EXPECT_GE(blended, 2 * 11);  // at least a column down each side of the face's 11 rows
+  // Covered centres keep their depth; a blended pixel holds its blend's depth negated.
+  const std::vector<float> smoothDepth = Depth(smooth), aliasedDepth = Depth(aliased);
+  for (std::size_t i = 0; i < smoothDepth.size(); ++i)
+    if (aliasedDepth[i] > 0)
+      ASSERT_EQ(smoothDepth[i], aliasedDepth[i]) << i;
+    else
+      ASSERT_LE(smoothDepth[i], 0) << i;
+}
+
+TEST(AntialiasTest, SmoothMeshBlendsOnlyAroundItsSilhouette) {
+  Stage aliased, smooth;
+  ASSERT_EQ(smooth.device->SetRenderOptions({true, 1}), S_OK);
+  for (Stage* stage : {&aliased, &smooth}) {
+    auto ball = rm_testing::MakeSphere(stage->engine.Get(), 1.5f, 16, {1, 0.75f, 0.5f});
+    rm_testing::AddShape(stage->engine.Get(), stage->scene.Get(), ball.Get(), {0.2f, 0.1f, 8});
+    stage->Draw();
+  }
+  int blended = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      if (aliased.Pixel(x, y) != BACKGROUND)
+        EXPECT_EQ(smooth.Pixel(x, y), aliased.Pixel(x, y)) << x << "," << y;
+      else
+        blended += smooth.Pixel(x, y) != BACKGROUND;
+    }
+  EXPECT_GT(blended, 30);
 }
 
 TEST(RenderTest, BoxSeenFromInsideShowsOnlyBackFacesAndIsCulled) {

@@ -1,6 +1,7 @@
 #include "platform/rm/raster/draw_mesh.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/rm/matrix_math.h"
 #include "platform/rm/raster/triangle_raster.h"
@@ -34,7 +35,33 @@ void DrawClipped(const StageVertex& a, const StageVertex& b, const StageVertex& 
   if (count < 3) return;
   ScreenVertex screen[MAX_CLIPPED_CORNERS];
   for (int i = 0; i < count; ++i) screen[i] = Project(polygon[i], projection);
-  for (int i = 1; i + 1 < count; ++i) DrawTriangle(screen[0], screen[i], screen[i + 1], target);
+  // The fan's own edges are shared, so clipped triangles keep hard edges.
+  for (int i = 1; i + 1 < count; ++i)
+    DrawTriangle(screen[0], screen[i], screen[i + 1], target, false, 0);
+}
+
+// Facing for the soft-edge choice: the fill rule's own area where the corners are on screen,
+// else the side of the plane the camera is on.
+bool FacesCamera(const StageVertex& a, const StageVertex& b, const StageVertex& c) {
+  if ((a.outcode | b.outcode | c.outcode) == 0) return ScreenArea(a.screen, b.screen, c.screen) > 0;
+  return Dot(Cross(b.view - a.view, c.view - a.view), a.view) < 0;
+}
+
+// Where the mesh can touch, in viewport pixels; all of it when any corner is clipped.
+PixelRect Bounds(const std::vector<StageVertex>& vertices, const PixelRect& viewport) {
+  std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  for (const StageVertex& v : vertices) {
+    if (v.outcode != 0) return viewport;
+    left = std::min(left, v.screen.x), right = std::max(right, v.screen.x);
+    top = std::min(top, v.screen.y), bottom = std::max(bottom, v.screen.y);
+  }
+  if (left > right) return {0, 0, 0, 0};
+  // A sample reaches SAMPLE_REACH beyond a pixel centre.
+  const std::int32_t margin = SAMPLE_REACH + SUBPIXEL_ONE;
+  return {std::max(viewport.left, (left - margin) >> SUBPIXEL_BITS),
+          std::max(viewport.top, (top - margin) >> SUBPIXEL_BITS),
+          std::min(viewport.right, ((right + margin) >> SUBPIXEL_BITS) + 1),
+          std::min(viewport.bottom, ((bottom + margin) >> SUBPIXEL_BITS) + 1)};
 }
 
 }  // namespace
@@ -49,10 +76,11 @@ std::uint32_t PlanesCrossed(const ClipVolume& volume, const D3DVECTOR& centre, f
   return crossed;
 }
 
-void DrawMesh(const DrawRecord& record, const LightSet& lights, bool lit, bool flat,
-              const Projection& projection, const ClipVolume& volume, const RasterTarget& target,
-              DrawScratch* scratch) {
+void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, bool antialias,
+                 const Projection& projection, const ClipVolume& volume, const PixelRect& viewport,
+                 MeshWork* work) {
   const MeshData& mesh = *record.mesh;
+  work->planes = ALL_OUTSIDE;
   if (mesh.triangles.empty()) return;
   // The bounding sphere in camera space, a little larger for rounding.
   const D3DRMMATRIX4D& m = record.modelToView;
@@ -60,19 +88,44 @@ void DrawMesh(const DrawRecord& record, const LightSet& lights, bool lit, bool f
   const float radius = mesh.boundsRadius * stretch * 1.001f + 1e-5f;
   const std::uint32_t planes = PlanesCrossed(volume, TransformPoint(mesh.boundsCentre, m), radius);
   if (planes == ALL_OUTSIDE) return;
+  ProcessVertices(record, lights, lit, projection, volume, planes, &work->vertices);
+  work->bounds = Bounds(work->vertices, viewport);
+  if (work->bounds.left >= work->bounds.right || work->bounds.top >= work->bounds.bottom) return;
+  work->planes = planes;
+  if (!antialias) return;
+  const StageVertex* v = work->vertices.data();
+  const std::size_t count = mesh.triangles.size() / 3;
+  work->front.resize(count);
+  for (std::size_t t = 0; t < count; ++t) {
+    const std::uint32_t* corner = &mesh.triangles[3 * t];
+    work->front[t] = FacesCamera(v[corner[0]], v[corner[1]], v[corner[2]]);
+  }
+}
 
-  ProcessVertices(record, lights, lit, projection, volume, planes, &scratch->vertices);
-  const StageVertex* v = scratch->vertices.data();
+void RasterMesh(const MeshData& mesh, const MeshWork& work, bool flat, const Projection& projection,
+                const ClipVolume& volume, const RasterTarget& target) {
+  if (work.planes == ALL_OUTSIDE || work.bounds.bottom <= target.clip.top ||
+      work.bounds.top >= target.clip.bottom)
+    return;
+  const StageVertex* v = work.vertices.data();
   const std::uint32_t* index = mesh.triangles.data();
-  const std::uint32_t* end = index + mesh.triangles.size();
+  const std::size_t count = mesh.triangles.size() / 3;
   TriangleSetup setup;
-  for (; index != end; index += 3) {
+  for (std::size_t t = 0; t < count; ++t, index += 3) {
     const StageVertex& a = v[index[0]];
     const StageVertex& b = v[index[1]];
     const StageVertex& c = v[index[2]];
     const std::uint32_t outside = a.outcode | b.outcode | c.outcode;
     if (outside == 0) {
-      if (SetUpTriangle(a.screen, b.screen, c.screen, target.clip, flat, &setup))
+      std::uint32_t soft = 0;
+      if (target.antialias) {
+        if (!work.front[t]) continue;  // the fill rule's own cull, already known
+        for (int i = 0; i < 3; ++i) {
+          const std::int32_t n = mesh.neighbours[3 * t + i];
+          if (n < 0 || !work.front[n]) soft |= 1u << i;
+        }
+      }
+      if (SetUpTriangle(a.screen, b.screen, c.screen, target, flat, soft, &setup))
         RasterizeTriangle(setup, target);
     } else if ((a.outcode & b.outcode & c.outcode) == 0) {
       DrawClipped(a, b, c, outside, flat, projection, volume, target);

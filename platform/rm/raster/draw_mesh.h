@@ -1,6 +1,7 @@
 #pragma once
-// One draw record through the whole pipeline: cull by bounds, vertex stage, clip, setup,
-// raster.
+// One draw record through the pipeline in two stages: the vertex stage once per record (cull by
+// bounds, transform, light, project), then setup and raster once per screen band.
+#include <cstdint>
 #include <vector>
 
 #include "platform/rm/draw_record.h"
@@ -11,16 +12,22 @@
 
 namespace rm {
 
-// Buffers reused from one draw to the next, so a frame allocates nothing once warm.
-struct DrawScratch {
+// What the vertex stage leaves for the bands; reused from frame to frame, so a warm renderer
+// allocates nothing.
+struct MeshWork {
   std::vector<StageVertex> vertices;
+  std::vector<std::uint8_t> front;  // per triangle, only when anti-aliasing: faces the camera
+  std::uint32_t planes = 0;         // the clip planes the mesh crosses, or ALL_OUTSIDE
+  PixelRect bounds{0, 0, 0, 0};     // the viewport pixels it may touch
 };
 
-// With flat set every triangle takes the colour of its face's first corner; without lit
-// the mesh colour.
-void DrawMesh(const DrawRecord& record, const LightSet& lights, bool lit, bool flat,
-              const Projection& projection, const ClipVolume& volume, const RasterTarget& target,
-              DrawScratch* scratch);
+void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, bool antialias,
+                 const Projection& projection, const ClipVolume& volume, const PixelRect& viewport,
+                 MeshWork* work);
+
+// With flat set every triangle takes the colour of its face's first corner.
+void RasterMesh(const MeshData& mesh, const MeshWork& work, bool flat, const Projection& projection,
+                const ClipVolume& volume, const RasterTarget& target);
 
 // The planes a sphere (camera space) crosses; ALL_OUTSIDE when it lies wholly outside one.
 constexpr std::uint32_t ALL_OUTSIDE = ~0u;

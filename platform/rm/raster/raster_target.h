@@ -3,7 +3,7 @@
 // larger is nearer), both row-major with strides in elements.
 #include <cstdint>
 
-#include "platform/rm/device.h"
+#include "platform/rm/rasterizer.h"
 
 namespace rm {
 
@@ -12,10 +12,13 @@ struct RasterTarget {
   std::uint32_t colorStride;
   float* depth;
   std::uint32_t depthStride;
-  PixelRect clip;  // the only pixels that may be touched
-  // Test hook: when set, counts every pixel a triangle covers, before the depth test
-  // (same stride as colour).
-  std::uint8_t* coverage = nullptr;
+  PixelRect clip;  // the only pixels that may be touched: the viewport or one band of it
+  // The viewport: colours and depth start from its corner of a triangle's box, so every band
+  // computes a pixel exactly as one band over the whole viewport would.
+  PixelRect viewport;
+  // Edges marked soft in a triangle's setup get 4-sample coverage (see triangle_setup.h).
+  bool antialias = false;
+  std::uint32_t background = 0;  // what pixels no triangle covers hold: the last clear's colour
 };
 
 // A corner of a triangle on screen: position in pixels (pixel centres at .5), depth value and

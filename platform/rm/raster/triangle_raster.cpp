@@ -15,38 +15,85 @@ std::uint32_t Pack(float red, float green, float blue) {
   return Channel(red) << 16 | Channel(green) << 8 | Channel(blue);
 }
 
-}  // namespace
+// share of SAMPLES of over, the rest of under, per channel, rounded.
+std::uint32_t Blend(std::uint32_t over, std::uint32_t under, std::uint32_t share) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const std::uint32_t o = (over >> shift) & 0xFF, u = (under >> shift) & 0xFF;
+    out |= ((o * share + u * (SAMPLES - share) + SAMPLES / 2) / SAMPLES) << shift;
+  }
+  return out;
+}
 
-void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
+// The number of samples in each mask.
+constexpr std::uint8_t SHARE[1 << SAMPLES] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
+// The samples inside every soft edge, as bits; hard edges have passed at the centre.
+std::uint32_t SampleMask(const TriangleSetup& t, const std::int64_t* w) {
+  std::uint32_t mask = (1u << SAMPLES) - 1;
+  for (int i = 0; i < 3; ++i) {
+    if (t.reach[i] == 0) continue;
+    for (int s = 0; s < SAMPLES; ++s)
+      if (w[i] + t.sample[i][s] < 0) mask &= ~(1u << s);
+  }
+  return mask;
+}
+
+// ANTIALIAS adds the blended pixels of soft edges; COUNT the test's coverage count.
+template <bool ANTIALIAS, bool COUNT>
+void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t* coverage) {
+  const std::int64_t reach0 = ANTIALIAS ? t.reach[0] : 0, reach1 = ANTIALIAS ? t.reach[1] : 0,
+                     reach2 = ANTIALIAS ? t.reach[2] : 0;
   std::int64_t row0 = t.edges[0].value, row1 = t.edges[1].value, row2 = t.edges[2].value;
   for (std::int32_t y = t.minY; y <= t.maxY; ++y) {
-    const float down = static_cast<float>(y - t.minY);
+    const float down = static_cast<float>(y - t.originY);
     std::uint32_t* color = target.color + static_cast<std::size_t>(y) * target.colorStride;
     float* depth = target.depth + static_cast<std::size_t>(y) * target.depthStride;
-    std::int64_t w0 = row0, w1 = row1, w2 = row2;
-    float z = t.invZ.value + down * t.invZ.perY;
+    std::int64_t w[3] = {row0, row1, row2};
+    const float zRow = t.invZ.value + down * t.invZ.perY;
+    float z = zRow;  // at originX, stepped from there
     bool entered = false;
     for (std::int32_t x = t.minX; x <= t.maxX; ++x) {
+      const float zHere =
+          ANTIALIAS && x < t.originX ? zRow + static_cast<float>(x - t.originX) * t.invZ.perX : z;
+      const float across = static_cast<float>(x - t.originX);
       // All three edge values non-negative: the sign bits of their union are clear.
-      if ((w0 | w1 | w2) >= 0) {
+      if ((w[0] | w[1] | w[2]) >= 0) {
         entered = true;
-        if (target.coverage)
-          ++target.coverage[static_cast<std::size_t>(y) * target.colorStride + x];
-        if (z > depth[x]) {
+        if constexpr (COUNT) ++coverage[static_cast<std::size_t>(y) * target.colorStride + x];
+        if (zHere > depth[x]) {
           // Shading only for pixels that pass the depth test.
-          const float across = static_cast<float>(x - t.minX);
-          depth[x] = z;
+          depth[x] = zHere;
           color[x] = Pack(t.red.value + down * t.red.perY + across * t.red.perX,
                           t.green.value + down * t.green.perY + across * t.green.perX,
                           t.blue.value + down * t.blue.perY + across * t.blue.perX);
         }
+      } else if (ANTIALIAS && ((w[0] + reach0) | (w[1] + reach1) | (w[2] + reach2)) >= 0) {
+        entered = true;
+        // Only pixels no centre covers take edge blends, and each keeps the nearest: the
+        // picture then does not depend on the order of the meshes. Such a pixel holds its
+        // blend's depth negated, so any covered centre still wins it.
+        const float held = -depth[x];
+        const std::uint32_t share = held >= 0 ? SHARE[SampleMask(t, w)] : 0;
+        if (share != 0 && zHere > 0 && zHere >= held) {
+          const std::uint32_t blend =
+              Blend(Pack(t.red.value + down * t.red.perY + across * t.red.perX,
+                         t.green.value + down * t.green.perY + across * t.green.perX,
+                         t.blue.value + down * t.blue.perY + across * t.blue.perX),
+                    target.background, share);
+          // Equal depths keep the larger colour, whichever came first.
+          if (zHere > held || held == 0 || blend > color[x]) {
+            color[x] = blend;
+            depth[x] = -zHere;
+          }
+        }
       } else if (entered) {
         break;  // a triangle's row is one span: once left, it is done
       }
-      w0 += t.edges[0].stepX;
-      w1 += t.edges[1].stepX;
-      w2 += t.edges[2].stepX;
-      z += t.invZ.perX;
+      w[0] += t.edges[0].stepX;
+      w[1] += t.edges[1].stepX;
+      w[2] += t.edges[2].stepX;
+      if (!ANTIALIAS || x >= t.originX) z += t.invZ.perX;
     }
     row0 += t.edges[0].stepY;
     row1 += t.edges[1].stepY;
@@ -54,11 +101,30 @@ void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
   }
 }
 
+}  // namespace
+
+void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
+  if (t.soft)
+    Rasterize<true, false>(t, target, nullptr);
+  else
+    Rasterize<false, false>(t, target, nullptr);
+}
+
 void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
-                  const RasterTarget& target, bool flat) {
+                  const RasterTarget& target, bool flat, std::uint32_t softEdges) {
   TriangleSetup setup;
-  if (SetUpTriangle(Snap(a), Snap(b), Snap(c), target.clip, flat, &setup))
+  if (SetUpTriangle(Snap(a), Snap(b), Snap(c), target, flat, softEdges, &setup))
     RasterizeTriangle(setup, target);
+}
+
+void DrawTriangleCounting(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+                          const RasterTarget& target, std::uint8_t* coverage) {
+  TriangleSetup setup;
+  if (!SetUpTriangle(Snap(a), Snap(b), Snap(c), target, false, ALL_EDGES_SOFT, &setup)) return;
+  if (setup.soft)
+    Rasterize<true, true>(setup, target, coverage);
+  else
+    Rasterize<false, true>(setup, target, coverage);
 }
 
 }  // namespace rm

@@ -7,15 +7,6 @@
 namespace rm {
 namespace {
 
-// The offset makes every coordinate positive, so truncation rounds down.
-std::int32_t SnapCoordinate(float v) {
-  constexpr double OFFSET = 1 << 20;
-  static_assert(OFFSET > COORDINATE_LIMIT);
-  assert(std::abs(v) * SUBPIXEL_ONE < COORDINATE_LIMIT);
-  return static_cast<std::int32_t>(static_cast<double>(v) * SUBPIXEL_ONE + (0.5 + OFFSET)) -
-         static_cast<std::int32_t>(OFFSET);
-}
-
 // The first pixel whose centre (16 p + 8) is at or right of a subpixel coordinate, and the
 // last at or left of it.
 std::int32_t FirstCentreFrom(std::int32_t s) {
@@ -52,22 +43,47 @@ struct Plane {
 
 }  // namespace
 
-RasterVertex Snap(const ScreenVertex& v) {
-  return {SnapCoordinate(v.x), SnapCoordinate(v.y), v.invZ, v.red, v.green, v.blue};
+namespace {
+
+// Each sample's share of every edge, and how far the edge reaches out for a soft one.
+void SetUpSamples(std::uint32_t softEdges, TriangleSetup* t) {
+  t->soft = true;
+  for (int i = 0; i < 3; ++i) {
+    const std::int64_t perX = t->edges[i].stepX / SUBPIXEL_ONE;
+    const std::int64_t perY = t->edges[i].stepY / SUBPIXEL_ONE;
+    t->reach[i] = 0;
+    for (int s = 0; s < SAMPLES; ++s) {
+      t->sample[i][s] = SAMPLE_OFFSET[s][0] * perX + SAMPLE_OFFSET[s][1] * perY;
+      if (softEdges & (1u << i)) t->reach[i] = std::max(t->reach[i], t->sample[i][s]);
+    }
+  }
 }
 
+}  // namespace
+
 bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                   const PixelRect& clip, bool flat, TriangleSetup* out) {
+                   const RasterTarget& target, bool flat, std::uint32_t softEdges,
+                   TriangleSetup* out) {
   const RasterVertex* v[3] = {&a, &b, &c};
-  const std::int64_t area = std::int64_t{v[1]->x - v[0]->x} * (v[2]->y - v[0]->y) -
-                            std::int64_t{v[1]->y - v[0]->y} * (v[2]->x - v[0]->x);
+  const std::int64_t area = ScreenArea(a, b, c);
   if (area <= 0) return false;
+  if (!target.antialias) softEdges = 0;
 
   TriangleSetup& t = *out;
-  t.minX = std::max(clip.left, FirstCentreFrom(std::min({v[0]->x, v[1]->x, v[2]->x})));
-  t.maxX = std::min(clip.right - 1, LastCentreUpTo(std::max({v[0]->x, v[1]->x, v[2]->x})));
-  t.minY = std::max(clip.top, FirstCentreFrom(std::min({v[0]->y, v[1]->y, v[2]->y})));
-  t.maxY = std::min(clip.bottom - 1, LastCentreUpTo(std::max({v[0]->y, v[1]->y, v[2]->y})));
+  const PixelRect& view = target.viewport;
+  const PixelRect& clip = target.clip;
+  const std::int32_t left = std::min({v[0]->x, v[1]->x, v[2]->x});
+  const std::int32_t right = std::max({v[0]->x, v[1]->x, v[2]->x});
+  const std::int32_t top = std::min({v[0]->y, v[1]->y, v[2]->y});
+  const std::int32_t bottom = std::max({v[0]->y, v[1]->y, v[2]->y});
+  t.originX = std::max(view.left, FirstCentreFrom(left));
+  t.originY = std::max(view.top, FirstCentreFrom(top));
+  // Soft edges reach pixels whose samples, not centres, lie inside.
+  const std::int32_t reach = softEdges ? SAMPLE_REACH : 0;
+  t.minX = std::max(clip.left, FirstCentreFrom(left - reach));
+  t.maxX = std::min(clip.right - 1, LastCentreUpTo(right + reach));
+  t.minY = std::max(clip.top, FirstCentreFrom(top - reach));
+  t.maxY = std::min(clip.bottom - 1, LastCentreUpTo(bottom + reach));
   if (t.minX > t.maxX || t.minY > t.maxY) return false;
 
   // Edge i lies opposite corner i, so its value weighs that corner.
@@ -77,13 +93,15 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
     t.edges[i] = MakeEdge(*v[(i + 1) % 3], *v[(i + 2) % 3], startX, startY);
 
   constexpr float PIXEL = 1.0f / SUBPIXEL_ONE;
+  const std::int32_t originX = t.originX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
+  const std::int32_t originY = t.originY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
   const Plane plane{static_cast<float>(v[1]->x - v[0]->x) * PIXEL,
                     static_cast<float>(v[1]->y - v[0]->y) * PIXEL,
                     static_cast<float>(v[2]->x - v[0]->x) * PIXEL,
                     static_cast<float>(v[2]->y - v[0]->y) * PIXEL,
                     static_cast<float>(SUBPIXEL_ONE * SUBPIXEL_ONE) / static_cast<float>(area),
-                    static_cast<float>(startX - v[0]->x) * PIXEL,
-                    static_cast<float>(startY - v[0]->y) * PIXEL};
+                    static_cast<float>(originX - v[0]->x) * PIXEL,
+                    static_cast<float>(originY - v[0]->y) * PIXEL};
   const RasterVertex& cb = flat ? a : b;
   const RasterVertex& cc = flat ? a : c;
   t.invZ = plane.Of(a.invZ, b.invZ, c.invZ);
@@ -93,6 +111,8 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
 
   for (int i = 0; i < 3; ++i)
     if (!IsTopLeft(*v[(i + 1) % 3], *v[(i + 2) % 3])) t.edges[i].value -= 1;
+  t.soft = false;
+  if (softEdges) SetUpSamples(softEdges, &t);
   return true;
 }
 

@@ -4,6 +4,8 @@
 // Corners are snapped to 1/16 pixel. Each edge function is an exact integer, positive inside,
 // evaluated at pixel centres; the top-left rule is a bias of -1 on edges that are neither top
 // nor left, so a pixel centre on an edge shared by two triangles belongs to exactly one.
+#include <cassert>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/rm/raster/raster_target.h"
@@ -35,20 +37,59 @@ struct Gradient {
   float perY;
 };
 
+// Anti-aliasing takes four samples per pixel on a rotated grid, in 1/16 pixel from the pixel
+// centre. The centre alone decides which surface a pixel shows, so covered pixels, picking and
+// the positive depths are those of the aliased render. A pixel whose centre no triangle covers
+// but some samples of which lie inside a triangle's soft edges shows the background blended
+// with the nearest such triangle by its share of the samples. Soft edges are silhouettes and
+// creases; an edge shared with a front-facing neighbour of the same corners stays hard, since
+// the neighbour covers the pixels beyond it.
+constexpr int SAMPLES = 4;
+constexpr std::int32_t SAMPLE_OFFSET[SAMPLES][2] = {{-2, -6}, {6, -2}, {-6, 2}, {2, 6}};
+constexpr std::int32_t SAMPLE_REACH = 6;  // the largest |offset|
+
 struct TriangleSetup {
   std::int32_t minX, minY, maxX, maxY;  // pixel box, inclusive, inside the clip rectangle
+  std::int32_t originX, originY;        // the pixel the gradients start from
   EdgeFunction edges[3];
+  // Per edge: what each sample adds to the edge value at the centre, and the most any adds
+  // (0 for a hard edge, so that its test is the centre's).
+  std::int64_t sample[3][SAMPLES];
+  std::int64_t reach[3];
+  bool soft;  // any edge soft
   Gradient invZ;
   Gradient red, green, blue;
 };
 
 // Rounds a corner to the nearest 1/16 pixel; |x| and |y| must be below COORDINATE_LIMIT
 // (the clip volume sees to it). A corner shared by triangles is snapped once.
-RasterVertex Snap(const ScreenVertex& v);
+// The offset makes every coordinate positive, so truncation rounds down.
+inline std::int32_t SnapCoordinate(float v) {
+  constexpr double OFFSET = 1 << 20;
+  static_assert(OFFSET > COORDINATE_LIMIT);
+  assert(std::abs(v) * SUBPIXEL_ONE < COORDINATE_LIMIT);
+  return static_cast<std::int32_t>(static_cast<double>(v) * SUBPIXEL_ONE + (0.5 + OFFSET)) -
+         static_cast<std::int32_t>(OFFSET);
+}
+inline RasterVertex Snap(const ScreenVertex& v) {
+  return {SnapCoordinate(v.x), SnapCoordinate(v.y), v.invZ, v.red, v.green, v.blue};
+}
+
+// Twice the signed area in subpixels squared: positive when the corners run clockwise on
+// screen (the triangle faces the camera).
+inline std::int64_t ScreenArea(const RasterVertex& a, const RasterVertex& b,
+                               const RasterVertex& c) {
+  return std::int64_t{b.x - a.x} * (c.y - a.y) - std::int64_t{b.y - a.y} * (c.x - a.x);
+}
+
+// Soft edges as bits: bit i for the edge opposite corner i.
+constexpr std::uint32_t ALL_EDGES_SOFT = 7;
 
 // False when the triangle faces away (corners not clockwise on screen), has no area, or
-// covers no pixel centre inside clip. With flat set every corner takes a's colour.
+// covers no pixel of target.clip. With flat set every corner takes a's colour. softEdges
+// counts only when target.antialias is set.
 bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                   const PixelRect& clip, bool flat, TriangleSetup* out);
+                   const RasterTarget& target, bool flat, std::uint32_t softEdges,
+                   TriangleSetup* out);
 
 }  // namespace rm

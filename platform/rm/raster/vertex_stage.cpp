@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rm/light.h"
 #include "platform/rm/matrix_math.h"
 #include "platform/rm/raster/triangle_setup.h"
 
 namespace rm {
 namespace {
 
-constexpr int MAX_LIGHTS = 8;
-
 // Lighting is done in mesh coordinates: with M the mesh-to-camera rotation part, a normal n
 // shows in camera space as n * inverse(M)^T, so n' . l = n . (l * inverse(M)). When M is not
 // rigid, n' is also scaled back to unit length.
 struct MeshLights {
-  D3DVECTOR towards[MAX_LIGHTS];  // to each light, in mesh coordinates
-  LightColor color[MAX_LIGHTS];
+  D3DVECTOR towards[MAX_DIRECTIONAL_LIGHTS];  // to each light, in mesh coordinates
+  LightColor color[MAX_DIRECTIONAL_LIGHTS];
   int count = 0;
   bool rigid = true;
   D3DRMMATRIX4D inverse;
@@ -27,7 +26,8 @@ MeshLights ToMesh(const DrawRecord& record, const LightSet& lights) {
   if (!AffineInverse(record.modelToView, &m.inverse)) m.inverse = IDENTITY_MATRIX;
   m.rigid = IsRigid(record.modelToView, 1e-4f);
   for (const DirectionalLight& light : lights.directional) {
-    if (m.count == MAX_LIGHTS) break;
+    // Frames refuse more lights than this, so none is ever left out here.
+    if (m.count == MAX_DIRECTIONAL_LIGHTS) break;
     m.towards[m.count] = TransformDirection(light.direction * -1.0f, m.inverse);
     m.color[m.count] = light.color;
     ++m.count;

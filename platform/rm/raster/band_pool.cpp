@@ -1,0 +1,82 @@
+#include "platform/rm/raster/band_pool.h"
+
+#include <system_error>
+
+namespace rm {
+
+BandPool::~BandPool() {
+  Stop();
+}
+
+void BandPool::Stop() {
+  {
+    std::lock_guard lock(mutex);
+    stopping = true;
+  }
+  wake.notify_all();
+  for (std::thread& worker : workers) worker.join();
+  workers.clear();
+  stopping = false;
+}
+
+bool BandPool::Resize(int threads) {
+  if (threads == Threads()) return true;
+  Stop();
+  try {
+    while (Threads() < threads) workers.emplace_back([this] { Work(); });
+  } catch (const std::system_error&) {
+    return false;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool BandPool::TakeJobs() {
+  std::unique_lock lock(mutex);
+  bool last = false;
+  while (next < count) {
+    const int index = next++;
+    const Call runs = call;
+    const void* context = job;
+    lock.unlock();
+    runs(context, index);
+    lock.lock();
+    last = ++finished == count;
+  }
+  return last;
+}
+
+void BandPool::Work() {
+  std::uint64_t seen = 0;
+  for (;;) {
+    {
+      std::unique_lock lock(mutex);
+      wake.wait(lock, [&] { return stopping || generation != seen; });
+      if (stopping) return;
+      seen = generation;
+    }
+    if (TakeJobs()) done.notify_one();
+  }
+}
+
+void BandPool::RunJobs(int jobs, Call newCall, const void* newJob) {
+  if (workers.empty() || jobs <= 1) {
+    for (int i = 0; i < jobs; ++i) newCall(newJob, i);
+    return;
+  }
+  {
+    std::lock_guard lock(mutex);
+    call = newCall, job = newJob;
+    next = 0, count = jobs, finished = 0;
+    ++generation;
+  }
+  wake.notify_all();
+  TakeJobs();
+  std::unique_lock lock(mutex);
+  done.wait(lock, [&] { return finished == count; });
+  call = nullptr, job = nullptr;
+  count = 0;
+}
+
+}  // namespace rm

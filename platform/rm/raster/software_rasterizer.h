@@ -1,0 +1,36 @@
+#pragma once
+// The software rasterizer: the vertex stage per record, then clear and raster in horizontal
+// screen bands on a small pool of threads. Every pixel belongs to one band, and each band
+// draws the triangles in the scene's order with gradients taken from the viewport's corner,
+// so the picture is bit-identical whatever the number of threads.
+#include <cstdint>
+#include <vector>
+
+#include "platform/rm/raster/band_pool.h"
+#include "platform/rm/raster/draw_mesh.h"
+#include "platform/rm/rasterizer.h"
+
+namespace rm {
+
+class SoftwareRasterizer final : public Rasterizer {
+ public:
+  HRESULT SetOptions(const RenderOptions& options) override;
+  void Clear(const PixelBuffers& buffers, const PixelRect& area, std::uint32_t background) override;
+  void Draw(const PixelBuffers& buffers, const DrawBatch& batch) override;
+
+  // The rows of band i of area when it is split into count bands.
+  static PixelRect Band(const PixelRect& area, int count, int i);
+  // How many bands area is split into on this many threads: 1 for one thread.
+  static int BandCount(const PixelRect& area, int threads);
+
+ private:
+  RenderOptions options;
+  BandPool pool;
+  std::vector<MeshWork> meshes;  // one per record of the current batch, reused
+  // Depth is 0 everywhere outside this rectangle, so a clear need only empty the part of its
+  // area inside it.
+  PixelRect depthDrawn{0, 0, 0, 0};
+  std::uint32_t background = 0;  // of the last clear
+};
+
+}  // namespace rm

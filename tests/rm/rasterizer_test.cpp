@@ -1,0 +1,150 @@
+// The device's rasterizer seam, the banded renderer's bit-identity and the depth it leaves.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "tests/rm/rm_testing.h"
+
+namespace {
+
+using rm::Ref;
+using rm_testing::Stage;
+
+// Stands in for the software rasterizer and notes what the device hands it.
+class RecordingRasterizer final : public rm::Rasterizer {
+ public:
+  struct Log {
+    std::vector<rm::PixelRect> clears;
+    std::vector<std::uint32_t> backgrounds;
+    std::vector<std::vector<rm::Frame*>> draws;  // the frames of each draw's records
+    std::vector<rm::PixelRect> viewports;
+    std::vector<rm::RenderOptions> options;
+  };
+  explicit RecordingRasterizer(Log* log) : log(log) {}
+  HRESULT SetOptions(const rm::RenderOptions& options) override {
+    log->options.push_back(options);
+    return S_OK;
+  }
+  void Clear(const rm::PixelBuffers&, const rm::PixelRect& area, std::uint32_t bg) override {
+    log->clears.push_back(area);
+    log->backgrounds.push_back(bg);
+  }
+  void Draw(const rm::PixelBuffers&, const rm::DrawBatch& batch) override {
+    std::vector<rm::Frame*> frames;
+    for (const rm::DrawRecord& record : *batch.records) frames.push_back(record.frame);
+    log->draws.push_back(frames);
+    log->viewports.push_back(batch.viewport);
+  }
+
+ private:
+  Log* log;
+};
+
+bool Same(const rm::PixelRect& a, const rm::PixelRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST(RasterizerSeamTest, DeviceHandsClearsAndSceneRecordsToItsRasterizer) {
+  Stage stage;  // its scene, lights and camera; the device below replaces its own
+  RecordingRasterizer::Log log;
+  std::vector<std::uint32_t> pixels(64 * 64);
+  const rm::RenderTarget target{pixels.data(), 64, 64, 64 * 4, 32};
+  Ref<rm::Device> device;
+  ASSERT_EQ(rm::Device::Create(target, rm::D3DCOLOR_RGB,
+                               std::make_unique<RecordingRasterizer>(&log), device.Out()),
+            S_OK);
+  ASSERT_EQ(device->SetRenderOptions({true, 2}), S_OK);
+  Ref<rm::Viewport> viewport;
+  ASSERT_EQ(
+      stage.engine->CreateViewport(device.Get(), stage.camera.Get(), 8, 4, 40, 30, viewport.Out()),
+      S_OK);
+  auto box = rm_testing::MakeBox(stage.engine.Get(), {1, 1, 1}, {1, 0, 0});
+  auto near = rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), box.Get(), {0, 0, 10});
+  auto far = rm_testing::AddShape(stage.engine.Get(), near.Get(), box.Get(), {0, 0, 10});
+
+  ASSERT_EQ(viewport->Clear(), S_OK);
+  ASSERT_EQ(viewport->Render(stage.scene.Get()), S_OK);
+
+  const rm::PixelRect rect{8, 4, 48, 34};
+  ASSERT_EQ(log.clears.size(), 1u);
+  EXPECT_TRUE(Same(log.clears[0], rect));
+  EXPECT_EQ(log.backgrounds[0], 0x102030u);
+  ASSERT_EQ(log.draws.size(), 1u);
+  EXPECT_EQ(log.draws[0], (std::vector<rm::Frame*>{near.Get(), far.Get()}));
+  EXPECT_TRUE(Same(log.viewports[0], rect));
+  ASSERT_EQ(log.options.size(), 1u);
+  EXPECT_TRUE(log.options[0].antialias);
+  EXPECT_EQ(log.options[0].threads, 2);
+}
+
+struct BandCase {
+  const char* name;
+  std::uint32_t width, height;
+};
+
+class BandTest : public ::testing::TestWithParam<BandCase> {};
+
+// Colour and depth, whole buffers, as the device holds them.
+std::vector<std::uint8_t> Buffers(Stage& stage) {
+  const rm::PixelBuffers b = stage.device->GetPixelBuffers();
+  std::vector<std::uint8_t> bytes(std::size_t{b.width} * b.height * 8);
+  std::memcpy(bytes.data(), b.color, bytes.size() / 2);
+  std::memcpy(bytes.data() + bytes.size() / 2, b.depth, bytes.size() / 2);
+  return bytes;
+}
+
+// The table drawn once as it is, then again with every other domino taken away and the camera
+// moved aside, so the second clear must undo what the first frame drew.
+std::vector<std::uint8_t> RenderTwice(const BandCase& size, rm::RenderOptions options,
+                                      bool secondOnly) {
+  Stage stage(size.width, size.height);
+  EXPECT_EQ(stage.device->SetRenderOptions(options), S_OK);
+  const rm_testing::Table table = rm_testing::BuildTable(&stage, 28);
+  if (!secondOnly) stage.Draw();
+  for (std::size_t i = 0; i < table.dominoes.size(); i += 2)
+    stage.scene->DeleteChild(table.dominoes[i].Get());
+  stage.camera->SetPosition(stage.root.Get(), 0.7f, -12.2f, -10);
+  stage.Draw();
+  return Buffers(stage);
+}
+
+TEST_P(BandTest, EveryThreadCountDrawsTheOneThreadPicture) {
+  for (bool antialias : {false, true}) {
+    const std::vector<std::uint8_t> one = RenderTwice(GetParam(), {antialias, 1}, true);
+    for (int threads : {1, 3, 0}) {
+      SCOPED_TRACE(::testing::Message() << "antialias " << antialias << " threads " << threads);
+      EXPECT_TRUE(RenderTwice(GetParam(), {antialias, threads}, false) == one);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BandTest,
+                         ::testing::Values(BandCase{"OnePixel", 1, 1},
+                                           BandCase{"OddAndSmall", 37, 23},
+                                           BandCase{"OneRow", 301, 1},
+                                           BandCase{"TallAndThin", 7, 333},
+                                           BandCase{"Odd", 641, 479}, BandCase{"Wide", 1280, 203}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Boxes overlapping on screen at different distances, and two side by side with less than a
+// pixel between them, added in one order and in the other.
+std::vector<std::uint32_t> Overlapping(bool reversed) {
+  Stage stage;
+  EXPECT_EQ(stage.device->SetRenderOptions({true, 1}), S_OK);
+  auto box = rm_testing::MakeBox(stage.engine.Get(), {1, 0.7f, 0.5f}, {1, 0.75f, 0.5f});
+  const rm::D3DVECTOR at[] = {{-0.6f, 0.3f, 12}, {0.43f, -0.2f, 9}, {-1.5f, -1.38f, 9}};
+  std::vector<Ref<rm::Frame>> frames;
+  for (int i = 0; i < 3; ++i)
+    frames.push_back(rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), box.Get(),
+                                          at[reversed ? 2 - i : i]));
+  stage.Draw();
+  return stage.pixels;
+}
+
+TEST(AntialiasOrderTest, ThePictureDoesNotDependOnTheOrderOfTheMeshes) {
+  EXPECT_TRUE(Overlapping(false) == Overlapping(true));
+}
+
+}  // namespace
