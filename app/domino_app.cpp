@@ -13,7 +13,7 @@
 
 namespace {
 // The idle hook runs at display pace; presents are paced to the display anyway.
-constexpr int kIdleIntervalMs = 16;
+constexpr int IDLE_INTERVAL_MS = 16;
 }  // namespace
 
 CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
@@ -26,7 +26,7 @@ CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
     QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
   }
   shell::UseScreenColormapForWindows();
-  idleTimer.setInterval(kIdleIntervalMs);
+  idleTimer.setInterval(IDLE_INTERVAL_MS);
   QObject::connect(&idleTimer, &QTimer::timeout, [this] {
     // The idle hook runs only between game steps, as a message loop's idle time does.
     if (frame)

@@ -24,10 +24,10 @@ int g_restoreState = 0;
 
 namespace {
 
-constexpr int kStageWindowId = 101;
+constexpr int STAGE_WINDOW_ID = 101;
 // Restoring a window this narrow or narrower is not the player's restore of the game.
-constexpr int kRestoreWidth = 600;
-constexpr int kRestoreDelayMs = 1000;
+constexpr int RESTORE_WIDTH = 600;
+constexpr int RESTORE_DELAY_MS = 1000;
 
 std::string ChooseFromDialog(const char* title, bool save) {
   return shell::ShowGameFileDialog(title, save);
@@ -58,7 +58,7 @@ CMainFrame::CMainFrame(const QRect& frame)
   column->insertWidget(0, toolBar);
   CreateLowerShortcut();
 
-  stageWnd.Create(this, kStageWindowId, rm::D3DCOLOR_MONO);
+  stageWnd.Create(this, STAGE_WINDOW_ID, rm::D3DCOLOR_MONO);
   column->addWidget(&stageWnd, 1);
   stageWnd.SetPickHandler(&CMainFrame::OnDominoPicked, this, 1);
 
@@ -176,7 +176,7 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 void CMainFrame::OnSize(int clientWidth) {
-  if (clientWidth > kRestoreWidth && g_restoreState == 1) restoreTimer.Start(kRestoreDelayMs);
+  if (clientWidth > RESTORE_WIDTH && g_restoreState == 1) restoreTimer.Start(RESTORE_DELAY_MS);
 }
 
 void CMainFrame::OnRestoreTimer() {

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kBarHeight = 22;
-constexpr QSize kButtonSize(60, 16);
-constexpr QSize kFaceSize(24, 10);
+constexpr int BAR_HEIGHT = 22;
+constexpr QSize BUTTON_SIZE(60, 16);
+constexpr QSize FACE_SIZE(24, 10);
 
 struct Button {
   int face;
@@ -21,7 +21,7 @@ struct Button {
 };
 
 // The toolbar after the icon, with its separators, in order.
-constexpr Button kButtons[] = {
+constexpr Button BUTTONS[] = {
     {0, ID_NEW_GAME, "Start a new game", "Ctrl+N"},
     {1, ID_OPEN_GAME, "Open a saved game", "Ctrl+O"},
     {2, ID_SAVE_GAME, "Save this game", "Ctrl+S"},
@@ -33,11 +33,11 @@ constexpr Button kButtons[] = {
     {7, ID_DRAW_DOMINO, "Draw a domino", "D"},
 };
 
-const char* const kFaceNames[] = {"New", "Open", "Save", "Pref", "Help", "About", "Exit", "Draw"};
+const char* const FACE_NAMES[] = {"New", "Open", "Save", "Pref", "Help", "About", "Exit", "Draw"};
 
 void AddButton(QToolBar* bar, const Button& b, const std::function<void(int)>& command) {
-  QAction* action = bar->addAction(shell::ToolbarFace(b.face), kFaceNames[b.face]);
-  action->setObjectName(kFaceNames[b.face]);
+  QAction* action = bar->addAction(shell::ToolbarFace(b.face), FACE_NAMES[b.face]);
+  action->setObjectName(FACE_NAMES[b.face]);
   QString tip = QString::fromLatin1(b.prompt);
   if (b.shortcut != nullptr) {
     const QKeySequence keys(QString::fromLatin1(b.shortcut));
@@ -50,7 +50,7 @@ void AddButton(QToolBar* bar, const Button& b, const std::function<void(int)>& c
   action->setStatusTip(QString::fromLatin1(b.prompt));
   const Command id = b.command;
   QObject::connect(action, &QAction::triggered, bar, [command, id] { command(id); });
-  if (QWidget* button = bar->widgetForAction(action)) button->setFixedSize(kButtonSize);
+  if (QWidget* button = bar->widgetForAction(action)) button->setFixedSize(BUTTON_SIZE);
 }
 
 }  // namespace
@@ -59,8 +59,8 @@ QToolBar* CreateMainToolBar(QWidget* window, const std::function<void(int)>& com
   auto* bar = new QToolBar(window);
   bar->setObjectName(QStringLiteral("toolbar"));
   bar->setMovable(false);
-  bar->setFixedHeight(kBarHeight);
-  bar->setIconSize(kFaceSize);
+  bar->setFixedHeight(BAR_HEIGHT);
+  bar->setIconSize(FACE_SIZE);
   bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   // The icon in the first slot minimizes the game.
@@ -74,7 +74,7 @@ QToolBar* CreateMainToolBar(QWidget* window, const std::function<void(int)>& com
   QObject::connect(icon, &QToolButton::clicked, bar, [command] { command(ID_MINIMIZE); });
   bar->addWidget(icon);
 
-  for (const Button& b : kButtons) {
+  for (const Button& b : BUTTONS) {
     if (b.face < 0) {
       bar->addSeparator();
     } else {

@@ -6,7 +6,7 @@
 
 namespace {
 // Short enough that the window answers at once, long enough to cost no CPU.
-constexpr std::uint32_t kLongestNap = 10;
+constexpr std::uint32_t LONGEST_NAP = 10;
 }  // namespace
 
 std::uint32_t ResponsiveClock::Now() {
@@ -19,5 +19,5 @@ void ResponsiveClock::Pause(std::uint32_t ms) {
 
 void ResponsiveClock::Sleep(std::uint32_t ms) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  core::SystemTickSource().Sleep(std::min(ms, kLongestNap));
+  core::SystemTickSource().Sleep(std::min(ms, LONGEST_NAP));
 }

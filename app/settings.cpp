@@ -13,9 +13,9 @@
 double LeadingDecimal(std::string_view text) {
   // atof reads in the current locale, which Qt may have changed; a locale of our own, made once,
   // reads the file the same whatever the process's locale says. strtod stops at a NUL as atof.
-  static const locale_t kC = ::newlocale(LC_ALL_MASK, "C", nullptr);
+  static const locale_t C_LOCALE = ::newlocale(LC_ALL_MASK, "C", nullptr);
   const std::string copy(text);
-  return ::strtod_l(copy.c_str(), nullptr, kC);
+  return ::strtod_l(copy.c_str(), nullptr, C_LOCALE);
 }
 
 double HeldMoveStep(double step) {

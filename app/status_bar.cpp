@@ -7,7 +7,7 @@ namespace {
 
 // The panes' texts at creation, which also give their widths: the title, a spacer, the game
 // status, a spacer, Puter's score and the player's score.
-const char* const kInitialText[CStatusBar::PANE_COUNT] = {
+const char* const INITIAL_TEXT[CStatusBar::PANE_COUNT] = {
     "Pivra",
     "            ",
     "           Status:  No Game                    ",
@@ -23,7 +23,7 @@ CStatusBar::CStatusBar(QWidget* parent) : QWidget(parent) {
   row->setContentsMargins(2, 1, 2, 1);
   row->setSpacing(2);
   for (int i = 0; i < PANE_COUNT; ++i) {
-    panes[i] = new QLabel(QString::fromLatin1(kInitialText[i]), this);
+    panes[i] = new QLabel(QString::fromLatin1(INITIAL_TEXT[i]), this);
     panes[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panes[i]->setObjectName(QStringLiteral("pane%1").arg(i));
     const int width = panes[i]->fontMetrics().horizontalAdvance(panes[i]->text()) + 8;

@@ -4,30 +4,30 @@
 #include <utility>
 
 bool StepGuard::RunStep(const std::function<void()>& step) {
-  if (depth_ > 0) return false;
-  ++depth_;
+  if (depth > 0) return false;
+  ++depth;
   step();
   ThrowAwayQueuedInput();
-  --depth_;
-  if (std::function<void()> action = std::exchange(whenIdle_, nullptr)) action();
+  --depth;
+  if (std::function<void()> action = std::exchange(whenIdle, nullptr)) action();
   return true;
 }
 
 void StepGuard::ThrowAwayQueuedInput() {
   // Qt delivers them all, and each meets the running step in a handler that passes the guard.
-  if (depth_ > 0) QCoreApplication::processEvents();
+  if (depth > 0) QCoreApplication::processEvents();
 }
 
 bool StepGuard::Run(const std::function<void()>& action) {
-  if (depth_ > 0) return false;
+  if (depth > 0) return false;
   action();
   return true;
 }
 
 void StepGuard::RunWhenIdle(std::function<void()> action) {
-  if (depth_ == 0) {
+  if (depth == 0) {
     action();
     return;
   }
-  whenIdle_ = std::move(action);
+  whenIdle = std::move(action);
 }

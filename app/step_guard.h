@@ -22,12 +22,12 @@ class StepGuard {
   // still runs once.
   void RunWhenIdle(std::function<void()> action);
 
-  bool StepRunning() const { return depth_ > 0; }
+  bool StepRunning() const { return depth > 0; }
   // During a step, what the waits kept queued is thrown away now: before a message box of the
   // step shows, so that a key pressed during a glide does not answer it unseen.
   void ThrowAwayQueuedInput();
 
  private:
-  int depth_ = 0;
-  std::function<void()> whenIdle_;
+  int depth = 0;
+  std::function<void()> whenIdle;
 };

@@ -7,7 +7,7 @@
 IMPLEMENT_DYNAMIC(C3dViewport, C3dObject)
 
 namespace {
-constexpr float kBackPlane = 5000.0f;
+constexpr float BACK_PLANE = 5000.0f;
 }  // namespace
 
 bool C3dViewport::Create(C3dDevice& device, C3dFrame* camera, std::uint32_t width,
@@ -18,7 +18,7 @@ bool C3dViewport::Create(C3dDevice& device, C3dFrame* camera, std::uint32_t widt
     lastResult = engine.lastResult;
     return false;
   }
-  lastResult = viewport->SetBack(kBackPlane);
+  lastResult = viewport->SetBack(BACK_PLANE);
   return true;
 }
 

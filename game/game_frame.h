@@ -10,7 +10,7 @@
 
 class CGameFrame {
  public:
-  explicit CGameFrame(TableOperations& table) : table_(table) {}
+  explicit CGameFrame(TableOperations& table) : table(table) {}
   virtual ~CGameFrame() = default;
   CGameFrame(const CGameFrame&) = delete;
   CGameFrame& operator=(const CGameFrame&) = delete;
@@ -50,7 +50,7 @@ class CGameFrame {
   // The same without the ends: for the down, whose two halves open two arms.
   void ShowLaidOut(int arm, PlacedDomino& record);
 
-  TableOperations& table() { return table_; }
+  TableOperations& Table() { return table; }
 
  private:
   void PlaySound(int wave);
@@ -59,7 +59,7 @@ class CGameFrame {
   void AdvanceSpinner();
   void PlayerPlays(int slot, int arm);
 
-  TableOperations& table_;
+  TableOperations& table;
 };
 
 // Seeds the shuffle; time(NULL) unless a test sets a source. Returns the previous source.

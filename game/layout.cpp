@@ -118,23 +118,23 @@ void LayOut(const Run* runs, int& bend, PlacedDomino& record, C3dTriple& cursor,
   ++bend;
 }
 
-constexpr Run kArm1[] = {
+constexpr Run ARM1[] = {
     {Direction::PlusX, Limit::Below, 14.0},
     {Direction::PlusY, Limit::Below, 10.0},
     {Direction::MinusX, Limit::Above, -17.0},
     {Direction::MinusY, Limit::Always, 0.0},
 };
-constexpr Run kArm2[] = {
+constexpr Run ARM2[] = {
     {Direction::PlusY, Limit::OneDomino, 0.0}, {Direction::PlusX, Limit::OneDomino, 0.0},
     {Direction::PlusX, Limit::Below, 10.0},    {Direction::PlusY, Limit::Below, 7.0},
     {Direction::MinusX, Limit::Above, -14.0},  {Direction::MinusY, Limit::Always, 0.0},
 };
-constexpr Run kArm3[] = {
+constexpr Run ARM3[] = {
     {Direction::MinusX, Limit::Above, -14.0},
     {Direction::PlusY, Limit::Below, 10.0},
     {Direction::PlusX, Limit::Always, 0.0},
 };
-constexpr Run kArm4[] = {
+constexpr Run ARM4[] = {
     {Direction::MinusY, Limit::OneDomino, 0.0}, {Direction::PlusX, Limit::OneDomino, 0.0},
     {Direction::PlusX, Limit::Below, 12.0},     {Direction::MinusY, Limit::Above, -4.0},
     {Direction::MinusX, Limit::Above, -13.0},   {Direction::PlusY, Limit::Always, 0.0},
@@ -143,16 +143,16 @@ constexpr Run kArm4[] = {
 }  // namespace
 
 void LayOutOnArm1(PlacedDomino& record, C3dTriple& cursor, int openEnd) {
-  LayOut(kArm1, g_armBend[0], record, cursor, openEnd);
+  LayOut(ARM1, g_armBend[0], record, cursor, openEnd);
 }
 void LayOutOnArm2(PlacedDomino& record, C3dTriple& cursor, int openEnd) {
-  LayOut(kArm2, g_armBend[1], record, cursor, openEnd);
+  LayOut(ARM2, g_armBend[1], record, cursor, openEnd);
 }
 void LayOutOnArm3(PlacedDomino& record, C3dTriple& cursor, int openEnd) {
-  LayOut(kArm3, g_armBend[2], record, cursor, openEnd);
+  LayOut(ARM3, g_armBend[2], record, cursor, openEnd);
 }
 void LayOutOnArm4(PlacedDomino& record, C3dTriple& cursor, int openEnd) {
-  LayOut(kArm4, g_armBend[3], record, cursor, openEnd);
+  LayOut(ARM4, g_armBend[3], record, cursor, openEnd);
 }
 
 void LayOutOnArm(int arm, PlacedDomino& record, int openEnd) {
@@ -162,9 +162,9 @@ void LayOutOnArm(int arm, PlacedDomino& record, int openEnd) {
 }
 
 C3dTriple ArmStart(int arm) {
-  static constexpr double kStarts[ARM_COUNT][2] = {
+  static constexpr double STARTS[ARM_COUNT][2] = {
       {0.0, 0.0}, {-0.5, 2.0}, {-2.0, 0.0}, {-0.5, -2.0}};
-  return C3dTriple(kStarts[arm - 1][0], kStarts[arm - 1][1], TABLE_Z);
+  return C3dTriple(STARTS[arm - 1][0], STARTS[arm - 1][1], TABLE_Z);
 }
 
 void ResetArmLayout() {

@@ -48,7 +48,7 @@ int CGameFrame::PlayDomino(int domino, int arm, int turnOver) {
   }
 
   if (!Shows(domino, g_openEnd[arm - 1])) {
-    table_.MessageBox("That domino won't play there!", MB_OK);
+    table.MessageBox("That domino won't play there!", MB_OK);
     return 0;
   }
 
@@ -66,10 +66,10 @@ void CGameFrame::ShowLaidOut(int arm, PlacedDomino& record) {
   const int d = record.domino;
   record.nearEnd = g_pipLow[d];
   record.farEnd = g_pipHigh[d];
-  table_.AddDominoTransform(d, C3dMatrix(), 0);
+  table.AddDominoTransform(d, C3dMatrix(), 0);
   LayOutOnArm(arm, record, g_openEnd[arm - 1]);
-  table_.SetDominoPosition(d, record.position.x, record.position.y, record.position.z);
-  if (record.angle != 0.0) table_.AddDominoTransform(d, Turn(0.0, 0.0, record.angle), 1);
+  table.SetDominoPosition(d, record.position.x, record.position.y, record.position.z);
+  if (record.angle != 0.0) table.AddDominoTransform(d, Turn(0.0, 0.0, record.angle), 1);
 }
 
 void CGameFrame::LayOutAndShow(int arm, PlacedDomino& record) {
@@ -80,8 +80,8 @@ void CGameFrame::LayOutAndShow(int arm, PlacedDomino& record) {
 
 void CGameFrame::MakeSpinner(PlacedDomino spinner) {
   // The whole line, from the far end of arm 3 through the down to the far end of arm 1.
-  constexpr int kLine = 2 * ARM_RECORDS;
-  PlacedDomino line[kLine];
+  constexpr int LINE = 2 * ARM_RECORDS;
+  PlacedDomino line[LINE];
   for (int i = 0; i < ARM_RECORDS; ++i) {
     line[i] = Arm(3)[ARM_RECORDS - 1 - i];
     line[ARM_RECORDS + i] = Arm(1)[i];
@@ -93,19 +93,19 @@ void CGameFrame::MakeSpinner(PlacedDomino spinner) {
   g_armBend[0] = g_armBend[2] = 0;
 
   int j = 0;
-  while (j < kLine && line[j].domino != spinner.domino) ++j;
-  assert(j < kLine && "the double has just been played onto the line");
+  while (j < LINE && line[j].domino != spinner.domino) ++j;
+  assert(j < LINE && "the double has just been played onto the line");
   g_openEnd[0] = g_openEnd[2] = spinner.nearEnd;
 
   // Walk outwards from the double: what followed it becomes arm 1, what came before it arm 3.
   int forward = j, backward = j - 1;
   for (int i = 0;; ++i, ++forward, --backward) {
-    const bool forwardHolds = forward < kLine && line[forward].domino != 0;
+    const bool forwardHolds = forward < LINE && line[forward].domino != 0;
     const bool backwardHolds = backward >= 0 && line[backward].domino != 0;
     if (!forwardHolds && !backwardHolds) break;
     // Every record the walk passes on the line is copied, an empty one too; only a domino is
     // laid out again.
-    if (forward < kLine) {
+    if (forward < LINE) {
       Arm(1)[i] = line[forward];
       if (forwardHolds) LayOutAndShow(1, Arm(1)[i]);
     }
@@ -120,7 +120,7 @@ void CGameFrame::MakeSpinner(PlacedDomino spinner) {
     g_openEnd[2] = Arm(1)[0].nearEnd;
     g_armEnd[2] = Arm(1)[0].position;
   }
-  table_.RenderTable();
+  table.RenderTable();
 }
 
 // Opening of the spinner's side arms, at the end of each play.

@@ -13,18 +13,18 @@ void WaitMilliseconds(std::uint32_t ms) {
 }
 
 void CGameFrame::MoveDomino(int domino, const PlacedDomino& record, int turnOver) {
-  C3dTriple p = table_.GetDominoPosition(domino);
+  C3dTriple p = table.GetDominoPosition(domino);
 
   // A domino the player has selected is already lifted.
   if (p.z != LIFTED_Z) {
     p.z = LIFTED_Z;
-    table_.SetDominoPosition(domino, p.x, p.y, LIFTED_Z);
+    table.SetDominoPosition(domino, p.x, p.y, LIFTED_Z);
     if (turnOver == 1) {
       C3dMatrix halfTurn;
       halfTurn.Rotate(0.0, 180.0, 0.0);
-      table_.AddDominoTransform(domino, halfTurn, 1);
+      table.AddDominoTransform(domino, halfTurn, 1);
     }
-    table_.RenderTable();
+    table.RenderTable();
     WaitMilliseconds(400);
   }
 
@@ -37,28 +37,28 @@ void CGameFrame::MoveDomino(int domino, const PlacedDomino& record, int turnOver
   while (remaining > 0.0) {
     p.x = static_cast<float>(p.x + dx * g_moveStep);
     p.y = static_cast<float>(p.y + dy * g_moveStep);
-    table_.SetDominoPosition(domino, p.x, p.y, LIFTED_Z);
-    table_.RenderTable();
+    table.SetDominoPosition(domino, p.x, p.y, LIFTED_Z);
+    table.RenderTable();
     remaining -= share;
   }
 
-  table_.SetDominoPosition(domino, record.position.x, record.position.y, LIFTED_Z);
-  table_.RenderTable();
+  table.SetDominoPosition(domino, record.position.x, record.position.y, LIFTED_Z);
+  table.RenderTable();
   if (record.angle != 0.0) {
     C3dMatrix turn;
     turn.Rotate(0.0, 0.0, record.angle);
-    table_.AddDominoTransform(domino, turn, 1);
+    table.AddDominoTransform(domino, turn, 1);
   }
-  table_.RenderTable();
+  table.RenderTable();
   // The game speeds up once seven or more dominoes have been drawn since the deal.
   WaitMilliseconds(g_drawCount < 7 ? 400 : 200);
 
-  table_.SetDominoPosition(domino, record.position.x, record.position.y, record.position.z);
+  table.SetDominoPosition(domino, record.position.x, record.position.y, record.position.z);
   if (g_soundOn == 1 && g_drawCount <= 6) {
-    table_.PlaySound(WAVE_LAND);
-    table_.RenderTable();
+    table.PlaySound(WAVE_LAND);
+    table.RenderTable();
   } else {
-    table_.RenderTable();
+    table.RenderTable();
     PlaySound(WAVE_LAND);
   }
 }

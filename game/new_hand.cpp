@@ -44,8 +44,8 @@ void CGameFrame::ShuffleAndDeal() {
 
 void CGameFrame::NewHand() {
   g_gameMode = 2;
-  table_.BuildTableScene();
-  table_.RenderTable();
+  table.BuildTableScene();
+  table.RenderTable();
   ClearLineAndHands();
 
   ShuffleAndDeal();
@@ -60,7 +60,7 @@ void CGameFrame::NewHand() {
     PlaceDomino(g_playerHand[k], g_playerSlot[k], 1);
   }
   WaitMilliseconds(1500);
-  table_.RenderTable();
+  table.RenderTable();
   g_drawCount = 0;
 
   if (g_puterDownsNext == 0) {

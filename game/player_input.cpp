@@ -29,13 +29,13 @@ void CGameFrame::OnDominoClicked(const C3dTriple& p) {
       return;
     }
     // Lift the pressed domino, then lower the one lifted before (which may be the same).
-    table_.SetDominoPosition(domino, p.x, p.y, LIFTED_Z);
+    table.SetDominoPosition(domino, p.x, p.y, LIFTED_Z);
     if (g_selectedDomino != NO_SELECTION) {
-      C3dTriple q = table_.GetDominoPosition(g_selectedDomino);
-      table_.SetDominoPosition(g_selectedDomino, q.x, q.y, TABLE_Z);
+      C3dTriple q = table.GetDominoPosition(g_selectedDomino);
+      table.SetDominoPosition(g_selectedDomino, q.x, q.y, TABLE_Z);
     }
     g_selectedDomino = domino;
-    table_.RenderTable();
+    table.RenderTable();
     return;
   }
 
@@ -69,8 +69,8 @@ void CGameFrame::OnLowerDomino() {
   int i = 0;
   while (i < HAND_SLOTS && g_playerHand[i] != g_selectedDomino) ++i;
   if (i == HAND_SLOTS) return;
-  const C3dTriple p = table_.GetDominoPosition(g_selectedDomino);
-  table_.SetDominoPosition(g_selectedDomino, p.x, p.y, TABLE_Z);
+  const C3dTriple p = table.GetDominoPosition(g_selectedDomino);
+  table.SetDominoPosition(g_selectedDomino, p.x, p.y, TABLE_Z);
   g_selectedDomino = NO_SELECTION;
-  table_.RenderTable();
+  table.RenderTable();
 }

@@ -72,11 +72,11 @@ int ChooseMove(const int* hand) {
   }
 
   // Ties go to the earlier arm in this order.
-  constexpr int kOrder[ARM_COUNT] = {1, 3, 2, 4};
+  constexpr int ORDER[ARM_COUNT] = {1, 3, 2, 4};
   bool scoring = false;
   for (const ArmRating& r : ratings) scoring = scoring || r.bestScore > 0;
   int chosen = 0;
-  for (int arm : kOrder) {
+  for (int arm : ORDER) {
     const ArmRating& r = ratings[arm - 1];
     if (r.bestIndex == NO_MOVE) continue;
     if (chosen == 0) {

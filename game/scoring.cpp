@@ -51,13 +51,13 @@ int HandPips(const int* hand) {
 void CGameFrame::ShowStatus(const std::string& text, int value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%s %d", "Puter's Score:", g_puterScore);
-  table_.SetPaneText(PANE_PUTER_SCORE, buffer);
+  table.SetPaneText(PANE_PUTER_SCORE, buffer);
   std::snprintf(buffer, sizeof buffer, "%s %d", "Player's Score:", g_playerScore);
-  table_.SetPaneText(PANE_PLAYER_SCORE, buffer);
+  table.SetPaneText(PANE_PLAYER_SCORE, buffer);
   if (value == 0) {
-    table_.SetPaneText(PANE_STATUS, text);
+    table.SetPaneText(PANE_STATUS, text);
   } else {
     std::snprintf(buffer, sizeof buffer, "%s %d", text.c_str(), value);
-    table_.SetPaneText(PANE_STATUS, buffer);
+    table.SetPaneText(PANE_STATUS, buffer);
   }
 }

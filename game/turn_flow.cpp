@@ -19,25 +19,25 @@ C3dMatrix HalfTurnAboutY() {
 }  // namespace
 
 void CGameFrame::PlaySound(int wave) {
-  if (g_soundOn == 1) table_.PlaySound(wave);
+  if (g_soundOn == 1) table.PlaySound(wave);
 }
 
 void CGameFrame::PlaceDomino(int domino, const C3dTriple& position, int faceUp) {
   ++g_drawCount;
-  table_.PlaceDomino(domino, position, faceUp);
+  table.PlaceDomino(domino, position, faceUp);
 }
 
 void CGameFrame::TurnPuterHandFaceUp() {
   for (int k = 0; k < HAND_SLOTS && g_puterHand[k] != 0; ++k) {
-    table_.AddDominoTransform(g_puterHand[k], HalfTurnAboutY(), 1);
-    table_.RenderTable();
+    table.AddDominoTransform(g_puterHand[k], HalfTurnAboutY(), 1);
+    table.RenderTable();
   }
 }
 
 void CGameFrame::DrawDomino(int byPlayer) {
   if (byPlayer == 1 && BonePileEmpty()) {
     g_playerTurn = 0;
-    table_.MessageBox(
+    table.MessageBox(
         "There are no more dominoes left in the bone pile!\nYou have passed.  It's Puter's turn.",
         MB_OK);
     ++g_passCount;
@@ -52,7 +52,7 @@ void CGameFrame::DrawDomino(int byPlayer) {
   hand[k] = g_bonePile[g_bonePileNext++];
   PlaceDomino(hand[k], slots[k], byPlayer == 1 ? 1 : 0);
   PlaySound(WAVE_LAND);
-  table_.RenderTable();
+  table.RenderTable();
 }
 
 void CGameFrame::PuterTurn() {
@@ -77,9 +77,9 @@ void CGameFrame::PuterTurn() {
   ++g_passCount;
   if (g_passCount < 2) {
     if (g_soundOn == 1) {
-      table_.PlaySound(WAVE_PUTER_PASSES);
+      table.PlaySound(WAVE_PUTER_PASSES);
     } else {
-      table_.MessageBox("Puter passes.", MB_OK | MB_ICONINFORMATION);
+      table.MessageBox("Puter passes.", MB_OK | MB_ICONINFORMATION);
     }
     ShowStatus("Status: Puter passes", 0);
     return;
@@ -99,7 +99,7 @@ int CGameFrame::AfterPlay(int byPlayer) {
     if (hand[k] == 0 && hand[k + 1] != 0) {
       hand[k] = hand[k + 1];
       hand[k + 1] = 0;
-      table_.SetDominoPosition(hand[k], slots[k].x, slots[k].y, slots[k].z);
+      table.SetDominoPosition(hand[k], slots[k].x, slots[k].y, slots[k].z);
     }
   }
 
@@ -123,7 +123,7 @@ int CGameFrame::AfterPlay(int byPlayer) {
   AdvanceSpinner();
 
   if (g_playerHand[0] != 0 && g_puterHand[0] != 0) {
-    table_.RenderTable();
+    table.RenderTable();
     return 1;
   }
   if (g_playerHand[0] == 0) TurnPuterHandFaceUp();
@@ -145,15 +145,15 @@ void CGameFrame::HandOver() {
     GameOver();
     return;
   }
-  table_.MessageBox("This hand is over.", MB_OK | MB_ICONINFORMATION);
+  table.MessageBox("This hand is over.", MB_OK | MB_ICONINFORMATION);
   NewHand();
 }
 
 int CGameFrame::GameOver() {
   ShowStatus("Status: Game over", 0);
-  table_.MessageBox(g_playerScore < g_puterScore ? "Nice game, but that rascal,\nPuter won again!"
-                                                 : "Congratulations!  You won the game!",
-                    MB_OK);
+  table.MessageBox(g_playerScore < g_puterScore ? "Nice game, but that rascal,\nPuter won again!"
+                                                : "Congratulations!  You won the game!",
+                   MB_OK);
   g_playerTurn = 0;
   return 0;
 }

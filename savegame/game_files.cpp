@@ -10,7 +10,7 @@ void OnSaveGame(CGameFrame& game, const ChooseGameFile& choose) {
   if (path.empty()) return;
   std::string error;
   if (!core::WriteFileAtomically(path, EncodeSaveGame(), error)) {
-    game.table().MessageBox("Can't save the game to " + path + "\n" + error,
+    game.Table().MessageBox("Can't save the game to " + path + "\n" + error,
                             MB_OK | MB_ICONEXCLAMATION);
   }
 }
@@ -22,7 +22,7 @@ void OnOpenGame(CGameFrame& game, const ChooseGameFile& choose) {
   std::string bytes;
   SaveGameRecord record;
   if (!core::ReadWholeFile(path, bytes) || !DecodeSaveGame(bytes, record)) {
-    game.table().MessageBox("Can't open game!", MB_OK);
+    game.Table().MessageBox("Can't open game!", MB_OK);
     return;
   }
   RestoreGame(game, record);

@@ -26,7 +26,7 @@ void LayOutAgain(CGameFrame& game, int arm, int i) {
 }  // namespace
 
 void RestoreGame(CGameFrame& game, const SaveGameRecord& record) {
-  TableOperations& table = game.table();
+  TableOperations& table = game.Table();
   ResetArmLayout();
   ClearLineAndHands();
   for (int a = 1; a <= ARM_COUNT; ++a) {

@@ -4,7 +4,7 @@
 
 namespace {
 // The conversion the game was tuned with; not the full-precision value of pi / 180.
-constexpr double kRadiansPerDegree = 0.01745329251994;
+constexpr double RADIANS_PER_DEGREE = 0.01745329251994;
 }  // namespace
 
 C3dMatrix::C3dMatrix() : C3dMatrix(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1) {}
@@ -38,7 +38,7 @@ C3dMatrix& C3dMatrix::operator*=(const C3dMatrix& b) {
 }
 
 void C3dMatrix::Rotate(double ax, double ay, double az) {
-  double a = ax * kRadiansPerDegree, b = ay * kRadiansPerDegree, c = az * kRadiansPerDegree;
+  double a = ax * RADIANS_PER_DEGREE, b = ay * RADIANS_PER_DEGREE, c = az * RADIANS_PER_DEGREE;
   double ca = std::cos(a), sa = std::sin(a);
   double cb = std::cos(b), sb = std::sin(b);
   double cc = std::cos(c), sc = std::sin(c);

@@ -46,8 +46,8 @@ TickSource* SetTickSource(TickSource* source) {
 }
 
 void FakeClock::Sleep(std::uint32_t ms) {
-  now_ += ms;
-  slept_ += ms;
+  now += ms;
+  slept += ms;
 }
 
 }  // namespace core

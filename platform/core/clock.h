@@ -31,28 +31,28 @@ TickSource* SetTickSource(TickSource* source);
 // A clock that moves only when a wait sleeps on it or a test advances it.
 class FakeClock : public TickSource {
  public:
-  explicit FakeClock(std::uint32_t start = 0) : now_(start) {}
-  std::uint32_t Now() override { return now_; }
+  explicit FakeClock(std::uint32_t start = 0) : now(start) {}
+  std::uint32_t Now() override { return now; }
   void Sleep(std::uint32_t ms) override;
-  void Advance(std::uint32_t ms) { now_ += ms; }
+  void Advance(std::uint32_t ms) { now += ms; }
   // Milliseconds spent sleeping, summed over all waits.
-  std::uint64_t slept() const { return slept_; }
+  std::uint64_t Slept() const { return slept; }
 
  private:
-  std::uint32_t now_;
-  std::uint64_t slept_ = 0;
+  std::uint32_t now;
+  std::uint64_t slept = 0;
 };
 
 // Installs a source for the lifetime of the guard.
 class ScopedTickSource {
  public:
-  explicit ScopedTickSource(TickSource* source) : previous_(SetTickSource(source)) {}
-  ~ScopedTickSource() { SetTickSource(previous_); }
+  explicit ScopedTickSource(TickSource* source) : previous(SetTickSource(source)) {}
+  ~ScopedTickSource() { SetTickSource(previous); }
   ScopedTickSource(const ScopedTickSource&) = delete;
   ScopedTickSource& operator=(const ScopedTickSource&) = delete;
 
  private:
-  TickSource* previous_;
+  TickSource* previous;
 };
 
 }  // namespace core

@@ -8,13 +8,13 @@ namespace platform {
 template <class Hook, Hook& (*Slot)()>
 class ScopedHook {
  public:
-  explicit ScopedHook(Hook hook) : saved_(std::exchange(Slot(), std::move(hook))) {}
-  ~ScopedHook() { Slot() = std::move(saved_); }
+  explicit ScopedHook(Hook hook) : saved(std::exchange(Slot(), std::move(hook))) {}
+  ~ScopedHook() { Slot() = std::move(saved); }
   ScopedHook(const ScopedHook&) = delete;
   ScopedHook& operator=(const ScopedHook&) = delete;
 
  private:
-  Hook saved_;
+  Hook saved;
 };
 
 }  // namespace platform

@@ -11,7 +11,7 @@ TEST(Clock, AFakeSourceReplacesTheSystemClockAndWraps) {
     EXPECT_EQ(core::GetTickCount(), 0xFFFFFFF0u);
     core::SleepBetweenTicks(0x20);
     EXPECT_EQ(core::GetTickCount(), 0x10u);  // wrapped
-    EXPECT_EQ(fake.slept(), 0x20u);
+    EXPECT_EQ(fake.Slept(), 0x20u);
   }
   // The system clock is back: it does not move with the fake any more.
   fake.Advance(1000);

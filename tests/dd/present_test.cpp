@@ -211,15 +211,15 @@ TEST_F(PresentTest, PresentsArePacedToOnePerDisplayFrame) {
 
   // Part of a frame later, a present waits for the rest of it only.
   clock.Advance(5);
-  std::uint64_t before = clock.slept();
+  std::uint64_t before = clock.Slept();
   ASSERT_EQ(PresentAll(), S_OK);
-  const std::uint32_t waited = static_cast<std::uint32_t>(clock.slept() - before);
+  const std::uint32_t waited = static_cast<std::uint32_t>(clock.Slept() - before);
   EXPECT_TRUE(waited == 11 || waited == 12) << waited;
   // A frame or more later it does not wait at all.
   clock.Advance(17);
-  before = clock.slept();
+  before = clock.Slept();
   ASSERT_EQ(PresentAll(), S_OK);
-  EXPECT_EQ(clock.slept(), before);
+  EXPECT_EQ(clock.Slept(), before);
 }
 
 }  // namespace

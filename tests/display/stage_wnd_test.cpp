@@ -22,10 +22,10 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // The window's size in logical pixels; the back buffer has the device pixels.
-constexpr int kWidth = 400, kHeight = 300;
+constexpr int WIDTH = 400, HEIGHT = 300;
 // Domino [1|2], face up where the start display stands: a centre pip on its +y half.
-constexpr int kDomino = 9;
-const C3dTriple kAt(0.0, -7.0, 0.0);
+constexpr int DOMINO = 9;
+const C3dTriple AT(0.0, -7.0, 0.0);
 
 struct Press {
   int calls = 0;
@@ -52,9 +52,9 @@ class StageWndTest : public display_testing::DisplayTest {
  protected:
   void SetUp() override {
     FillPipTables();
-    widget.resize(kWidth, kHeight);
+    widget.resize(WIDTH, HEIGHT);
     ASSERT_TRUE(wnd.Create(&widget, 101, rm::D3DCOLOR_MONO));
-    wnd.resize(kWidth, kHeight);
+    wnd.resize(WIDTH, HEIGHT);
     ASSERT_TRUE(wnd.DisplayUp());
     // The back buffer has the window's device pixels.
     ASSERT_EQ(QSize(wnd.Width(), wnd.Height()), wnd.size() * Ratio());
@@ -63,16 +63,16 @@ class StageWndTest : public display_testing::DisplayTest {
   void BuildTable() {
     int set = 1;
     table.BuildTableScene(set, 1);
-    table.PlaceDomino(kDomino, g_pipLow[kDomino], g_pipHigh[kDomino], kAt, 1, false);
+    table.PlaceDomino(DOMINO, g_pipLow[DOMINO], g_pipHigh[DOMINO], AT, 1, false);
   }
-  C3dShape* Domino() const { return table.GetShape(kDomino); }
+  C3dShape* Domino() const { return table.GetShape(DOMINO); }
 
   // The device pixel under a point of the unturned domino (its own coordinates).
   QPoint Project(float x, float y, float z) {
     int px = 0, py = 0;
     EXPECT_TRUE(wnd.Stage()->ProjectToScreen(
-        C3dTriple(static_cast<float>(kAt.x) + x, static_cast<float>(kAt.y) + y,
-                  static_cast<float>(kAt.z) + z),
+        C3dTriple(static_cast<float>(AT.x) + x, static_cast<float>(AT.y) + y,
+                  static_cast<float>(AT.z) + z),
         px, py));
     return {px, py};
   }
@@ -109,12 +109,12 @@ class StageWndTest : public display_testing::DisplayTest {
   // A real resize to a size the window cannot bring its display up at.
   void BringDisplayDown() {
     driver.devices.clear();
-    wnd.resize(kWidth - 20, kHeight - 10);
+    wnd.resize(WIDTH - 20, HEIGHT - 10);
     ASSERT_FALSE(wnd.DisplayUp());
   }
   void BringDisplayUp() {
     driver.devices = dd_testing::TestDriver().devices;
-    wnd.resize(kWidth, kHeight);
+    wnd.resize(WIDTH, HEIGHT);
     ASSERT_TRUE(wnd.DisplayUp());
   }
 
@@ -124,7 +124,7 @@ class StageWndTest : public display_testing::DisplayTest {
   CDominoTable table{[this](C3dScene* scene) { wnd.SetScene(scene); }};
 };
 
-enum class Gate { kOpen, kNeverActivated, kDeactivated, kNoScene, kSceneWithdrawn, kDisplayDown };
+enum class Gate { OPEN, NEVER_ACTIVATED, DEACTIVATED, NO_SCENE, SCENE_WITHDRAWN, DISPLAY_DOWN };
 
 const char* NameOf(Gate gate) {
   static const char* const names[] = {"Open",    "NeverActivated", "Deactivated",
@@ -142,16 +142,16 @@ class StepAndRenderGateTest : public StageWndTest, public ::testing::WithParamIn
 
 TEST_P(StepAndRenderGateTest, DrawsOnlyWhileActiveWithASceneAndTheDisplayUp) {
   const Gate gate = GetParam();
-  if (gate != Gate::kNoScene) BuildTable();
-  if (gate != Gate::kNeverActivated) wnd.OnActivateApp(true);
-  if (gate == Gate::kDeactivated) wnd.OnActivateApp(false);
-  if (gate == Gate::kSceneWithdrawn) {
+  if (gate != Gate::NO_SCENE) BuildTable();
+  if (gate != Gate::NEVER_ACTIVATED) wnd.OnActivateApp(true);
+  if (gate == Gate::DEACTIVATED) wnd.OnActivateApp(false);
+  if (gate == Gate::SCENE_WITHDRAWN) {
     ASSERT_EQ(wnd.SetScene(nullptr), 1);
   }
-  if (gate == Gate::kDisplayDown) BringDisplayDown();
+  if (gate == Gate::DISPLAY_DOWN) BringDisplayDown();
   FillBackBuffer(0x123456);
 
-  const bool draws = gate == Gate::kOpen;
+  const bool draws = gate == Gate::OPEN;
   EXPECT_EQ(wnd.StepAndRender(1.0) != 0, draws);
   EXPECT_EQ(dd::PresentedPicture(&wnd).isNull(), !draws);
   const QImage back = BackBuffer();
@@ -167,9 +167,9 @@ TEST_P(StepAndRenderGateTest, DrawsOnlyWhileActiveWithASceneAndTheDisplayUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, StepAndRenderGateTest,
-                         ::testing::Values(Gate::kOpen, Gate::kNeverActivated, Gate::kDeactivated,
-                                           Gate::kNoScene, Gate::kSceneWithdrawn,
-                                           Gate::kDisplayDown),
+                         ::testing::Values(Gate::OPEN, Gate::NEVER_ACTIVATED, Gate::DEACTIVATED,
+                                           Gate::NO_SCENE, Gate::SCENE_WITHDRAWN,
+                                           Gate::DISPLAY_DOWN),
                          GateName);
 
 TEST_F(StageWndTest, ARealResizeRebuildsTheChainAndBringsTheSceneBack) {
@@ -186,17 +186,16 @@ TEST_F(StageWndTest, ARealResizeRebuildsTheChainAndBringsTheSceneBack) {
   QResizeEvent same(wnd.size(), wnd.size());
   QApplication::sendEvent(&wnd, &same);
   wnd.resize(0, 0);
-  wnd.resize(kWidth, kHeight);
+  wnd.resize(WIDTH, HEIGHT);
   EXPECT_TRUE(driver.releases.empty());
   EXPECT_EQ(wnd.Stage(), stage);
   EXPECT_EQ(wnd.DirectDraw(), draw);
 
-  wnd.resize(kWidth / 2 + 10, kHeight / 2 + 6);
+  wnd.resize(WIDTH / 2 + 10, HEIGHT / 2 + 6);
   EXPECT_EQ(driver.releases, (Strings{"z-buffer", "device", "direct3d", "primary", "back buffer",
                                       "clipper", "ddraw"}));
   ASSERT_TRUE(wnd.DisplayUp());
-  const int width = qRound((kWidth / 2 + 10) * Ratio()),
-            height = qRound((kHeight / 2 + 6) * Ratio());
+  const int width = qRound((WIDTH / 2 + 10) * Ratio()), height = qRound((HEIGHT / 2 + 6) * Ratio());
   EXPECT_EQ(wnd.Width(), width);
   EXPECT_EQ(wnd.Height(), height);
   dd::DDSURFACEDESC back;

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr std::size_t kHands = 336, kPile = 378, kPuterScore = 407, kPlayerScore = 408;
-constexpr std::size_t kPuterDownsNext = 409, kPassCount = 410, kSpinnerState = 411;
-constexpr std::size_t kPileNext = 416;
-constexpr int kPerMoment = 4;
+constexpr std::size_t HANDS = 336, PILE = 378, PUTER_SCORE = 407, PLAYER_SCORE = 408;
+constexpr std::size_t PUTER_DOWNS_NEXT = 409, PASS_COUNT = 410, SPINNER_STATE = 411;
+constexpr std::size_t PILE_NEXT = 416;
+constexpr int PER_MOMENT = 4;
 
 int Laid() {
   return ArmLength(1) + ArmLength(2) + ArmLength(3) + ArmLength(4);
@@ -30,7 +30,7 @@ struct Moment {
   std::function<bool()> holds;
 };
 
-const Moment kMoments[] = {
+const Moment MOMENTS[] = {
     {"before-down", [] { return Laid() == 0; }},
     {"after-down", [] { return Laid() == 1 && g_spinnerState == 0; }},
     {"spinner-2", [] { return g_spinnerState == 2; }},
@@ -55,7 +55,7 @@ bool Write(const std::string& path, const std::string& bytes) {
 }
 
 // Plays seeded games to their end and keeps, per moment, the first save of each game that
-// reaches it, up to kPerMoment games.
+// reaches it, up to PER_MOMENT games.
 std::map<std::string, std::string> RealSaves(GameFixture& f) {
   std::map<std::string, std::string> saves;
   std::map<std::string, int> taken;
@@ -65,8 +65,8 @@ std::map<std::string, std::string> RealSaves(GameFixture& f) {
     f.game.OnNewGame();
     std::map<std::string, bool> inThisGame;
     for (int actions = 0; g_playerTurn == 1 && actions < 5000; ++actions) {
-      for (const Moment& m : kMoments) {
-        if (inThisGame[m.name] || taken[m.name] >= kPerMoment || !m.holds()) continue;
+      for (const Moment& m : MOMENTS) {
+        if (inThisGame[m.name] || taken[m.name] >= PER_MOMENT || !m.holds()) continue;
         inThisGame[m.name] = true;
         ++taken[m.name];
         saves[std::string(m.name) + "-seed" + std::to_string(s) + ".dom"] = EncodeSaveGame();
@@ -90,7 +90,7 @@ std::string With(std::string bytes, std::size_t offset, int value) {
 
 int HeldByPlayer(const std::string& bytes) {
   int k = 0;
-  while (k < HAND_SLOTS && bytes[kHands + 2 * k + 1] != 0) ++k;
+  while (k < HAND_SLOTS && bytes[HANDS + 2 * k + 1] != 0) ++k;
   return k;
 }
 
@@ -114,9 +114,9 @@ std::string BrokenLine(std::string bytes) {
   if (last < 1) return {};
   const int open = bytes[ArmFieldOffset(last - 1, 1, 2)];
   for (int k = 0; k < HeldByPlayer(bytes); ++k) {
-    const int d = bytes[kHands + 2 * k + 1];
+    const int d = bytes[HANDS + 2 * k + 1];
     if (g_pipLow[d] == open || g_pipHigh[d] == open) continue;
-    std::swap(bytes[kHands + 2 * k + 1], bytes[ArmFieldOffset(last, 1, 0)]);
+    std::swap(bytes[HANDS + 2 * k + 1], bytes[ArmFieldOffset(last, 1, 0)]);
     return bytes;
   }
   return {};
@@ -145,36 +145,36 @@ int main(int argc, char** argv) {
   const std::string late = First(good, "late-in-hand");
   std::string duplicate = late, gapInHand = late;
   const int held = HeldByPlayer(late);
-  duplicate[kHands + 2 * held + 1] = late[kHands + 1];
-  std::swap(gapInHand[kHands + 1], gapInHand[kHands + 2 * held + 1]);
-  std::string badShuffle = With(late, kPile + 1, late[kPile + 2]);
+  duplicate[HANDS + 2 * held + 1] = late[HANDS + 1];
+  std::swap(gapInHand[HANDS + 1], gapInHand[HANDS + 2 * held + 1]);
+  std::string badShuffle = With(late, PILE + 1, late[PILE + 2]);
 
   const std::map<std::string, std::string> bad = {
       {"empty.dom", ""},
       {"short.dom", late.substr(0, SAVE_GAME_BYTES - 1)},
       {"long.dom", late + '\0'},
-      {"domino-out-of-range.dom", With(late, kHands + 1, DOMINO_COUNT + 1)},
+      {"domino-out-of-range.dom", With(late, HANDS + 1, DOMINO_COUNT + 1)},
       {"pip-out-of-range.dom", With(late, ArmFieldOffset(0, 1, 1), 7)},
       {"pile-not-a-shuffle.dom", badShuffle},
-      {"next-draw-before-the-deal.dom", With(late, kPileNext, FIRST_PILE_DRAW - 1)},
-      {"next-draw-past-the-pile.dom", With(late, kPileNext, BONE_PILE_ENTRIES + 1)},
+      {"next-draw-before-the-deal.dom", With(late, PILE_NEXT, FIRST_PILE_DRAW - 1)},
+      {"next-draw-past-the-pile.dom", With(late, PILE_NEXT, BONE_PILE_ENTRIES + 1)},
       {"domino-in-two-places.dom", duplicate},
       {"gap-in-a-hand.dom", gapInHand},
       {"gap-in-an-arm.dom", MoveArmRecord(late, ArmOneLength(late) - 1, ArmOneLength(late))},
       {"line-does-not-connect.dom", BrokenLine(late)},
-      {"pass-count-2.dom", With(late, kPassCount, 2)},
-      {"pass-count-negative.dom", With(late, kPassCount, -1)},
-      {"downs-next-neither-side.dom", With(late, kPuterDownsNext, 2)},
-      {"score-not-fives.dom", With(late, kPlayerScore, 7)},
-      {"finished-puter-250.dom", With(late, kPuterScore, 250)},
-      {"finished-player-255.dom", With(late, kPlayerScore, 255)},
-      {"empty-line-spinner-1.dom", With(down, kSpinnerState, 1)},
-      {"empty-line-spinner-2.dom", With(down, kSpinnerState, 2)},
-      {"empty-line-side-arms-open.dom", With(down, kSpinnerState, 3)},
-      {"spinner-without-a-double.dom", With(plain, kSpinnerState, 2)},
-      {"double-without-spinner.dom", With(spinner, kSpinnerState, 0)},
-      {"side-arms-laid-before-open.dom", With(sides, kSpinnerState, 2)},
-      {"spinner-state-4.dom", With(spinner, kSpinnerState, 4)},
+      {"pass-count-2.dom", With(late, PASS_COUNT, 2)},
+      {"pass-count-negative.dom", With(late, PASS_COUNT, -1)},
+      {"downs-next-neither-side.dom", With(late, PUTER_DOWNS_NEXT, 2)},
+      {"score-not-fives.dom", With(late, PLAYER_SCORE, 7)},
+      {"finished-puter-250.dom", With(late, PUTER_SCORE, 250)},
+      {"finished-player-255.dom", With(late, PLAYER_SCORE, 255)},
+      {"empty-line-spinner-1.dom", With(down, SPINNER_STATE, 1)},
+      {"empty-line-spinner-2.dom", With(down, SPINNER_STATE, 2)},
+      {"empty-line-side-arms-open.dom", With(down, SPINNER_STATE, 3)},
+      {"spinner-without-a-double.dom", With(plain, SPINNER_STATE, 2)},
+      {"double-without-spinner.dom", With(spinner, SPINNER_STATE, 0)},
+      {"side-arms-laid-before-open.dom", With(sides, SPINNER_STATE, 2)},
+      {"spinner-state-4.dom", With(spinner, SPINNER_STATE, 4)},
       {"hand-of-21-with-pile-left.dom", Arranged(21, 1, 5)},
       {"hand-could-fill-before-the-pile-is-empty.dom", Arranged(1, 12, 14)},
       {"puter-gone-out.dom", Arranged(21, 0, 6)},

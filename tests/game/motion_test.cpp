@@ -114,7 +114,7 @@ TEST(WaitMilliseconds, WaitsOnTheTickClockAndNeverPastItsLimit) {
     core::FakeClock clock(c.start);
     core::ScopedTickSource install(&clock);
     WaitMilliseconds(c.ms);
-    EXPECT_EQ(clock.slept(), c.expectedSleep) << c.start << " + " << c.ms;
+    EXPECT_EQ(clock.Slept(), c.expectedSleep) << c.start << " + " << c.ms;
   }
 }
 

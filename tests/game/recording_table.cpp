@@ -12,13 +12,13 @@ unsigned FixtureSeed() {
 }
 }  // namespace
 
-GameFixture::GameFixture() : previousSeed_(SetShuffleSeedSource(FixtureSeed)) {
+GameFixture::GameFixture() : previousSeed(SetShuffleSeedSource(FixtureSeed)) {
   ResetGameState();
   seed = 1;
 }
 
 GameFixture::~GameFixture() {
-  SetShuffleSeedSource(previousSeed_);
+  SetShuffleSeedSource(previousSeed);
 }
 
 void GameFixture::FreshLine() {

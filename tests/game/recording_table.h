@@ -81,6 +81,6 @@ class GameFixture {
   void FreshLine();
 
  private:
-  core::ScopedTickSource tickSource_{&clock};
-  ShuffleSeedSource previousSeed_;
+  core::ScopedTickSource tickSource{&clock};
+  ShuffleSeedSource previousSeed;
 };

@@ -27,22 +27,22 @@ namespace {
 class ScopedFileSizeLimit {
  public:
   explicit ScopedFileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved;
     lowered.rlim_cur = bytes;
     EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
   }
   ~ScopedFileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
   }
   ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
   ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
 
  private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = SIG_DFL;
+  rlimit saved{};
+  void (*oldHandler)(int) = SIG_DFL;
 };
 
 // The names in a folder, sorted.

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr std::size_t kPuterScore = 407, kPlayerScore = 408, kPuterDownsNext = 409;
-constexpr std::size_t kPassCount = 410, kSpinnerState = 411;
+constexpr std::size_t PUTER_SCORE = 407, PLAYER_SCORE = 408, PUTER_DOWNS_NEXT = 409;
+constexpr std::size_t PASS_COUNT = 410, SPINNER_STATE = 411;
 
 class ReachableStatesTest : public ::testing::Test, public GameFixture {
  protected:
@@ -77,7 +77,7 @@ TEST_F(ReachableStatesTest, TheSpinnersStateMustAgreeWithTheLine) {
   };
   for (const Case& c : cases) {
     std::string bytes = c.file;
-    bytes[kSpinnerState] = static_cast<char>(c.state);
+    bytes[SPINNER_STATE] = static_cast<char>(c.state);
     EXPECT_FALSE(Opens(bytes)) << c.name;
   }
 }
@@ -86,12 +86,12 @@ TEST_F(ReachableStatesTest, CountersAndScoresMustBeOnesPlayGives) {
   const std::string good = SavedWhen([] { return Laid() >= 2; });
   ASSERT_TRUE(Opens(good));
   const Change changes[] = {
-      {"a second pass on the player's move", kPassCount, 2},
-      {"a negative pass count", kPassCount, -1},
-      {"who downs next is neither side", kPuterDownsNext, 2},
-      {"a score that is no sum of fives", kPlayerScore, 7},
-      {"a finished game: Puter at 250", kPuterScore, 250},
-      {"a finished game: the player at 255", kPlayerScore, 255},
+      {"a second pass on the player's move", PASS_COUNT, 2},
+      {"a negative pass count", PASS_COUNT, -1},
+      {"who downs next is neither side", PUTER_DOWNS_NEXT, 2},
+      {"a score that is no sum of fives", PLAYER_SCORE, 7},
+      {"a finished game: Puter at 250", PUTER_SCORE, 250},
+      {"a finished game: the player at 255", PLAYER_SCORE, 255},
   };
   for (const Change& c : changes) {
     std::string bytes = good;
@@ -99,7 +99,7 @@ TEST_F(ReachableStatesTest, CountersAndScoresMustBeOnesPlayGives) {
     EXPECT_FALSE(Opens(bytes)) << c.name;
   }
   std::string nearlyWon = good;
-  nearlyWon[kPuterScore] = static_cast<char>(245);
+  nearlyWon[PUTER_SCORE] = static_cast<char>(245);
   EXPECT_TRUE(Opens(nearlyWon)) << "245 is a score of a game in progress";
 }
 

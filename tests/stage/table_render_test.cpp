@@ -16,7 +16,7 @@ unsigned Seed() {
   return 5;
 }
 
-constexpr std::uint32_t kWidth = 640, kHeight = 480;
+constexpr std::uint32_t WIDTH = 640, HEIGHT = 480;
 
 class TableRenderTest : public ::testing::Test {
  protected:
@@ -35,7 +35,7 @@ class TableRenderTest : public ::testing::Test {
   // The pixel under a point of the table.
   bool Project(float x, float y, float z, int& px, int& py) {
     if (!table.stage.ProjectToScreen(C3dTriple(x, y, z), px, py)) return false;
-    return px >= 0 && py >= 0 && px < int(kWidth) && py < int(kHeight);
+    return px >= 0 && py >= 0 && px < int(WIDTH) && py < int(HEIGHT);
   }
 
   // The domino whose frame carries, or is, the picked shape.
@@ -60,7 +60,7 @@ class TableRenderTest : public ::testing::Test {
   core::FakeClock clock;
   core::ScopedTickSource tickSource{&clock};
   ShuffleSeedSource previousSeed = nullptr;
-  OffscreenTable table{kWidth, kHeight};
+  OffscreenTable table{WIDTH, HEIGHT};
   CGameFrame game{table};
 };
 

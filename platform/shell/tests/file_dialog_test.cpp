@@ -54,7 +54,7 @@ class RealFileDialog : public testing::Test {
   std::string Run(bool save, const QString& name) {
     shell_testing::FullScreenWindow frame;
     QWidget* framePointer = &frame;
-    const QString folder = dir_.path();
+    const QString folder = dir.path();
     shell_testing::WhenModalShows([=, this](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       if (!dialog) {
@@ -62,7 +62,7 @@ class RealFileDialog : public testing::Test {
         ADD_FAILURE() << "no file dialog";
         return;
       }
-      ownedByFrame_ = dialog->parentWidget() == framePointer;
+      ownedByFrame = dialog->parentWidget() == framePointer;
       dialog->setDirectory(folder);
       if (name.isEmpty()) {
         dialog->reject();
@@ -71,7 +71,7 @@ class RealFileDialog : public testing::Test {
       dialog->selectFile(name);
       shell_testing::WhenModalShows([this](QWidget* inner) {
         if (auto* box = qobject_cast<QMessageBox*>(inner)) {
-          innerBoxes_.push_back(box->text().toStdString());
+          innerBoxes.push_back(box->text().toStdString());
           box->close();
         }
       });
@@ -83,30 +83,30 @@ class RealFileDialog : public testing::Test {
   }
 
   std::string PathOf(const char* name) const {
-    return QFile::encodeName(QDir(dir_.path()).filePath(name)).toStdString();
+    return QFile::encodeName(QDir(dir.path()).filePath(name)).toStdString();
   }
 
-  QTemporaryDir dir_;
-  bool ownedByFrame_ = false;
-  std::vector<std::string> innerBoxes_;
+  QTemporaryDir dir;
+  bool ownedByFrame = false;
+  std::vector<std::string> innerBoxes;
 };
 
 TEST_F(RealFileDialog, SaveAddsTheDefaultExtension) {
   EXPECT_EQ(Run(true, "game"), PathOf("game.dom"));
-  EXPECT_TRUE(ownedByFrame_);
-  EXPECT_TRUE(innerBoxes_.empty());
+  EXPECT_TRUE(ownedByFrame);
+  EXPECT_TRUE(innerBoxes.empty());
 }
 
 TEST_F(RealFileDialog, SaveOverAnExistingFileAsksNothing) {
-  QFile old(QDir(dir_.path()).filePath("old.dom"));
+  QFile old(QDir(dir.path()).filePath("old.dom"));
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.close();
   EXPECT_EQ(Run(true, "old.dom"), PathOf("old.dom"));
-  EXPECT_TRUE(innerBoxes_.empty()) << innerBoxes_.front();
+  EXPECT_TRUE(innerBoxes.empty()) << innerBoxes.front();
 }
 
 TEST_F(RealFileDialog, OpenTakesAFileThatExists) {
-  QFile saved(QDir(dir_.path()).filePath("saved.dom"));
+  QFile saved(QDir(dir.path()).filePath("saved.dom"));
   ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
   saved.close();
   EXPECT_EQ(Run(false, "saved.dom"), PathOf("saved.dom"));
@@ -114,7 +114,7 @@ TEST_F(RealFileDialog, OpenTakesAFileThatExists) {
 
 TEST_F(RealFileDialog, OpenRefusesAFileThatDoesNotExist) {
   EXPECT_EQ(Run(false, "missing.dom"), "");
-  EXPECT_EQ(innerBoxes_.size(), 1u);
+  EXPECT_EQ(innerBoxes.size(), 1u);
 }
 
 TEST_F(RealFileDialog, CancelChoosesNothing) {

@@ -85,9 +85,9 @@ class UrlCatcher : public QObject {
 
 class RealHelp : public testing::Test {
  protected:
-  void SetUp() override { QDesktopServices::setUrlHandler("file", &catcher_, "open"); }
+  void SetUp() override { QDesktopServices::setUrlHandler("file", &catcher, "open"); }
   void TearDown() override { QDesktopServices::unsetUrlHandler("file"); }
-  UrlCatcher catcher_;
+  UrlCatcher catcher;
 };
 
 TEST_F(RealHelp, OpensTheLocalPageAtItsIndex) {
@@ -97,15 +97,15 @@ TEST_F(RealHelp, OpensTheLocalPageAtItsIndex) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   EXPECT_TRUE(shell::OpenHelp(QFile::encodeName(page).toStdString()));
-  ASSERT_EQ(catcher_.urls.size(), 1u);
-  EXPECT_TRUE(catcher_.urls[0].isLocalFile());
-  EXPECT_EQ(catcher_.urls[0].toLocalFile(), page);
-  EXPECT_EQ(catcher_.urls[0].fragment(), "index");
+  ASSERT_EQ(catcher.urls.size(), 1u);
+  EXPECT_TRUE(catcher.urls[0].isLocalFile());
+  EXPECT_EQ(catcher.urls[0].toLocalFile(), page);
+  EXPECT_EQ(catcher.urls[0].fragment(), "index");
 }
 
 TEST_F(RealHelp, AMissingPageIsNotHandedToTheDesktop) {
   EXPECT_FALSE(shell::OpenHelp("/nonexistent/pivra/help/index.html"));
-  EXPECT_TRUE(catcher_.urls.empty());
+  EXPECT_TRUE(catcher.urls.empty());
 }
 
 }  // namespace

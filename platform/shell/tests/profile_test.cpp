@@ -29,105 +29,105 @@ class ProfileFile : public testing::Test {
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "pivra-profile-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    file_ = (folder_ / "pivra.ini").string();
+    folder = pattern;
+    file = (folder / "pivra.ini").string();
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override { fs::remove_all(folder); }
 
   // Names in the folder other than the settings file: a write must leave no temporary behind.
   int Strays() const {
     int n = 0;
-    for (const auto& entry : fs::directory_iterator(folder_)) n += entry.path() != fs::path(file_);
+    for (const auto& entry : fs::directory_iterator(folder)) n += entry.path() != fs::path(file);
     return n;
   }
 
-  fs::path folder_;
-  std::string file_;
-  std::string error_;
+  fs::path folder;
+  std::string file;
+  std::string error;
 };
 
 TEST_F(ProfileFile, AMissingFileGivesTheDefaults) {
-  EXPECT_EQ(profile::GetProfileInt(file_, "pivra", "domset", 1), 1);
-  EXPECT_EQ(profile::GetProfileString(file_, "pivra", "speed", "5.0"), "5.0");
+  EXPECT_EQ(profile::GetProfileInt(file, "pivra", "domset", 1), 1);
+  EXPECT_EQ(profile::GetProfileString(file, "pivra", "speed", "5.0"), "5.0");
 }
 
 TEST_F(ProfileFile, AFolderInPlaceOfTheFileGivesTheDefaults) {
-  fs::create_directory(file_);
-  EXPECT_EQ(profile::GetProfileInt(file_, "pivra", "sound", 1), 1);
+  fs::create_directory(file);
+  EXPECT_EQ(profile::GetProfileInt(file, "pivra", "sound", 1), 1);
 }
 
 TEST_F(ProfileFile, DefaultsOnlyWhenTheKeyIsMissing) {
-  WriteBytes(file_, "[Pivra]\nSound=0\nbkcolor=\nspeed=abc\ndomset=7.5\n");
-  EXPECT_EQ(profile::GetProfileInt(file_, "pivra", "sound", 1), 0);
-  EXPECT_EQ(profile::GetProfileInt(file_, "pivra", "bkcolor", 1), 0);
-  EXPECT_EQ(profile::GetProfileInt(file_, "pivra", "speed", 5), 0);
-  EXPECT_EQ(profile::GetProfileInt(file_, "pivra", "domset", 1), 7);
-  EXPECT_EQ(profile::GetProfileString(file_, "pivra", "bkcolor", "x"), "");
-  EXPECT_EQ(profile::GetProfileString(file_, "pivra", "speed", "5.0"), "abc");
-  EXPECT_EQ(profile::GetProfileInt(file_, "pivra", "missing", 42), 42);
-  EXPECT_EQ(profile::GetProfileInt(file_, "other", "sound", 42), 42);
+  WriteBytes(file, "[Pivra]\nSound=0\nbkcolor=\nspeed=abc\ndomset=7.5\n");
+  EXPECT_EQ(profile::GetProfileInt(file, "pivra", "sound", 1), 0);
+  EXPECT_EQ(profile::GetProfileInt(file, "pivra", "bkcolor", 1), 0);
+  EXPECT_EQ(profile::GetProfileInt(file, "pivra", "speed", 5), 0);
+  EXPECT_EQ(profile::GetProfileInt(file, "pivra", "domset", 1), 7);
+  EXPECT_EQ(profile::GetProfileString(file, "pivra", "bkcolor", "x"), "");
+  EXPECT_EQ(profile::GetProfileString(file, "pivra", "speed", "5.0"), "abc");
+  EXPECT_EQ(profile::GetProfileInt(file, "pivra", "missing", 42), 42);
+  EXPECT_EQ(profile::GetProfileInt(file, "other", "sound", 42), 42);
 }
 
 TEST_F(ProfileFile, WritingOneKeyKeepsEveryOtherLineByteForByte) {
-  WriteBytes(file_, "; kept\r\n[window]\r\nx=3\r\n\r\n[pivra]\r\nspeed = 5.0\r\nsound=1\r\n");
-  ASSERT_EQ(profile::WriteProfileString(file_, "PIVRA", "SPEED", "7.", error_), S_OK) << error_;
-  EXPECT_EQ(ReadBytes(file_),
+  WriteBytes(file, "; kept\r\n[window]\r\nx=3\r\n\r\n[pivra]\r\nspeed = 5.0\r\nsound=1\r\n");
+  ASSERT_EQ(profile::WriteProfileString(file, "PIVRA", "SPEED", "7.", error), S_OK) << error;
+  EXPECT_EQ(ReadBytes(file),
             "; kept\r\n[window]\r\nx=3\r\n\r\n[pivra]\r\nspeed = 7.\r\nsound=1\r\n");
-  ASSERT_EQ(profile::WriteProfileInt(file_, "pivra", "domset", 3, error_), S_OK) << error_;
-  EXPECT_EQ(ReadBytes(file_),
+  ASSERT_EQ(profile::WriteProfileInt(file, "pivra", "domset", 3, error), S_OK) << error;
+  EXPECT_EQ(ReadBytes(file),
             "; kept\r\n[window]\r\nx=3\r\n\r\n[pivra]\r\nspeed = 7.\r\nsound=1\r\ndomset=3\r\n");
-  EXPECT_EQ(profile::GetProfileInt(file_, "pivra", "domset", 1), 3);
+  EXPECT_EQ(profile::GetProfileInt(file, "pivra", "domset", 1), 3);
   EXPECT_EQ(Strays(), 0);
 }
 
 TEST_F(ProfileFile, AWriteCreatesTheFileAndItsFolders) {
-  std::string nested = (folder_ / "a" / "pivra" / "pivra.ini").string();
-  ASSERT_EQ(profile::WriteProfileInt(nested, "pivra", "bkcolor", 4, error_), S_OK) << error_;
+  std::string nested = (folder / "a" / "pivra" / "pivra.ini").string();
+  ASSERT_EQ(profile::WriteProfileInt(nested, "pivra", "bkcolor", 4, error), S_OK) << error;
   EXPECT_EQ(ReadBytes(nested), "[pivra]\nbkcolor=4\n");
 }
 
 TEST_F(ProfileFile, AFolderThatCannotBeMadeIsReportedWithAReason) {
-  WriteBytes(folder_ / "plain-file", "x");
-  std::string blocked = (folder_ / "plain-file" / "pivra.ini").string();
-  EXPECT_TRUE(FAILED(profile::WriteProfileInt(blocked, "pivra", "sound", 0, error_)));
-  EXPECT_NE(error_.find("plain-file"), std::string::npos) << error_;
-  EXPECT_EQ(ReadBytes(folder_ / "plain-file"), "x");
+  WriteBytes(folder / "plain-file", "x");
+  std::string blocked = (folder / "plain-file" / "pivra.ini").string();
+  EXPECT_TRUE(FAILED(profile::WriteProfileInt(blocked, "pivra", "sound", 0, error)));
+  EXPECT_NE(error.find("plain-file"), std::string::npos) << error;
+  EXPECT_EQ(ReadBytes(folder / "plain-file"), "x");
 }
 
 TEST_F(ProfileFile, AnUnreadableOldFileIsNotReplaced) {
-  fs::create_directory(file_);
-  WriteBytes(fs::path(file_) / "inside", "y");
-  EXPECT_TRUE(FAILED(profile::WriteProfileInt(file_, "pivra", "sound", 0, error_)));
-  EXPECT_FALSE(error_.empty());
-  EXPECT_TRUE(fs::is_directory(file_));
-  EXPECT_EQ(ReadBytes(fs::path(file_) / "inside"), "y");
+  fs::create_directory(file);
+  WriteBytes(fs::path(file) / "inside", "y");
+  EXPECT_TRUE(FAILED(profile::WriteProfileInt(file, "pivra", "sound", 0, error)));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_EQ(ReadBytes(fs::path(file) / "inside"), "y");
 }
 
 // A write that fails half-way (here: the file-size limit, which holds for every user) leaves
 // the old file whole and no temporary file behind.
 TEST_F(ProfileFile, AFailedWriteLeavesTheOldFileIntact) {
   const std::string old = "[pivra]\nspeed=5.0\nsound=1\n; " + std::string(200, 'c') + "\n";
-  WriteBytes(file_, old);
+  WriteBytes(file, old);
   rlimit saved;
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   rlimit small = saved;
   small.rlim_cur = 64;
   auto previous = ::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  HRESULT hr = profile::WriteProfileString(file_, "pivra", "speed", "9.", error_);
+  HRESULT hr = profile::WriteProfileString(file, "pivra", "speed", "9.", error);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, previous);
   EXPECT_TRUE(FAILED(hr));
-  EXPECT_FALSE(error_.empty());
-  EXPECT_EQ(ReadBytes(file_), old);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadBytes(file), old);
   EXPECT_EQ(Strays(), 0);
 }
 
 TEST_F(ProfileFile, AValueThatWouldBreakTheFileIsRefused) {
-  WriteBytes(file_, "[pivra]\nsound=1\n");
-  EXPECT_EQ(profile::WriteProfileString(file_, "pivra", "sound", "0\n[x]", error_), E_INVALIDARG);
-  EXPECT_FALSE(error_.empty());
-  EXPECT_EQ(ReadBytes(file_), "[pivra]\nsound=1\n");
+  WriteBytes(file, "[pivra]\nsound=1\n");
+  EXPECT_EQ(profile::WriteProfileString(file, "pivra", "sound", "0\n[x]", error), E_INVALIDARG);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadBytes(file), "[pivra]\nsound=1\n");
 }
 
 struct PathCase {

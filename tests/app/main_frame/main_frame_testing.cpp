@@ -96,7 +96,7 @@ void MainFrameTest::PlayerActs() {
     ClickTable(g_playerSlot[0]);
     return;
   }
-  const std::size_t handsOver = static_cast<std::size_t>(BoxCount(kHandOver));
+  const std::size_t handsOver = static_cast<std::size_t>(BoxCount(HAND_OVER));
   for (int k = 0; k < HAND_SLOTS && g_playerHand[k] != 0; ++k) {
     const int d = g_playerHand[k];
     for (int arm : {1, 3, 2, 4}) {
@@ -106,20 +106,20 @@ void MainFrameTest::PlayerActs() {
       ASSERT_NO_FATAL_FAILURE(ClickTable(g_armEnd[arm - 1]));
       const bool played =
           std::find(g_playerHand, g_playerHand + HAND_SLOTS, d) == g_playerHand + HAND_SLOTS;
-      if (played || static_cast<std::size_t>(BoxCount(kHandOver)) != handsOver) return;
+      if (played || static_cast<std::size_t>(BoxCount(HAND_OVER)) != handsOver) return;
     }
   }
   ClickButton("Draw");
 }
 
 void MainFrameTest::PlayHandToTheEnd() {
-  const int handsOver = BoxCount(kHandOver);
-  for (int action = 0; action < 200 && BoxCount(kHandOver) == handsOver; ++action) {
+  const int handsOver = BoxCount(HAND_OVER);
+  for (int action = 0; action < 200 && BoxCount(HAND_OVER) == handsOver; ++action) {
     ASSERT_EQ(g_playerTurn, 1) << "action " << action;
     ASSERT_NO_FATAL_FAILURE(PlayerActs());
     ASSERT_TRUE(Consistent()) << "after action " << action;
   }
-  ASSERT_EQ(BoxCount(kHandOver), handsOver + 1);
+  ASSERT_EQ(BoxCount(HAND_OVER), handsOver + 1);
 }
 
 QString MainFrameTest::Pane(int index) const {

@@ -72,4 +72,4 @@ class MainFrameTest : public testing::Test {
   ShuffleSeedSource previousSeed = nullptr;
 };
 
-inline constexpr const char* kHandOver = "This hand is over.";
+inline constexpr const char* HAND_OVER = "This hand is over.";

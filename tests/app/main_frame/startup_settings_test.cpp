@@ -43,7 +43,7 @@ TEST_P(StartupSettingsTest, StartUpReadsAndCorrects) {
   EXPECT_NE(frame->dominoTable.GetScene(), nullptr);
 }
 
-const SettingsCase kCases[] = {
+const SettingsCase CASES[] = {
     {"NoFile", nullptr, 0.5, 1, 1, 1},
     {"EmptySection", "[pivra]\n", 0.5, 1, 1, 1},
     {"SpeedTen", "[pivra]\nspeed=10\n", 1.0, 1, 1, 1},
@@ -63,15 +63,15 @@ const SettingsCase kCases[] = {
     {"OtherSection", "[other]\nspeed=10\ndomset=6\n", 0.5, 1, 1, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Settings, StartupSettingsTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Settings, StartupSettingsTest, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<SettingsCase>& info) {
                            return std::string(info.param.name);
                          });
 
 // The speed text is read as atof reads it in the "C" locale, then made a step in 0.1..1.0.
 TEST(MoveStepFromSpeed, ReadsTheTextAsAtofThenHoldsTheStep) {
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double POSITIVE_INFINITY = std::numeric_limits<double>::infinity();
+  constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
   const std::string fourHundredDigits = "1" + std::string(399, '0');
   struct Case {
     std::string text;
@@ -89,16 +89,16 @@ TEST(MoveStepFromSpeed, ReadsTheTextAsAtofThenHoldsTheStep) {
       {"\t\v7.5x", 7.5, 0.75},
       {"+3", 3.0, 0.3},
       {"-3", -3.0, 0.1},
-      {"1e999", kInf, 1.0},
-      {"-1e999", -kInf, 0.1},
-      {fourHundredDigits, kInf, 1.0},
+      {"1e999", POSITIVE_INFINITY, 1.0},
+      {"-1e999", -POSITIVE_INFINITY, 0.1},
+      {fourHundredDigits, POSITIVE_INFINITY, 1.0},
       {"1e-400", 0.0, 0.1},
       {"0x10", 16.0, 1.0},
       {"0x1p-4", 0.0625, 0.1},
-      {"nan", kNan, 0.1},
-      {"-nan", kNan, 0.1},
-      {"inf", kInf, 1.0},
-      {"-Infinity", -kInf, 0.1},
+      {"nan", NOT_A_NUMBER, 0.1},
+      {"-nan", NOT_A_NUMBER, 0.1},
+      {"inf", POSITIVE_INFINITY, 1.0},
+      {"-Infinity", -POSITIVE_INFINITY, 0.1},
       {"10", 10.0, 1.0},
       {"12", 12.0, 1.0},
       {"0", 0.0, 0.1},

@@ -24,7 +24,7 @@ TEST_F(MainFrameTest, AWholeHandPlayedByClicks) {
   // landed with one sound.
   int laid = -1, drawn = -1, landings = -1;
   onBox = [&](const shell::MessageBoxCall& box) {
-    if (box.text != kHandOver) return;
+    if (box.text != HAND_OVER) return;
     laid = LaidDominoes();
     drawn = g_bonePileNext - FIRST_PILE_DRAW;
     landings = SoundCount(WAVE_LAND);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr const char* kVariables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY",
-                                      "XDG_SESSION_TYPE"};
+constexpr const char* VARIABLES[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY",
+                                     "XDG_SESSION_TYPE"};
 
 struct SessionCase {
   const char* name;
@@ -32,14 +32,14 @@ void PrintTo(const SessionCase& c, std::ostream* out) {
 class WindowSystemTest : public testing::TestWithParam<SessionCase> {
  protected:
   void SetUp() override {
-    for (const char* name : kVariables) {
+    for (const char* name : VARIABLES) {
       const char* value = std::getenv(name);
-      saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
+      saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
       ::unsetenv(name);
     }
   }
   void TearDown() override {
-    for (auto& [name, value] : saved_) {
+    for (auto& [name, value] : saved) {
       if (value) {
         ::setenv(name.c_str(), value->c_str(), 1);
       } else {
@@ -52,7 +52,7 @@ class WindowSystemTest : public testing::TestWithParam<SessionCase> {
   }
 
  private:
-  std::map<std::string, std::optional<std::string>> saved_;
+  std::map<std::string, std::optional<std::string>> saved;
 };
 
 TEST_P(WindowSystemTest, ChoosesThePlatformAndSaysWhatIsMissing) {
