@@ -59,6 +59,11 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
     std::int64_t w[3] = {row0, row1, row2};
     const float zRow = t.invZ.value + down * t.invZ.perY;
     float z = zRow;  // at originX, stepped from there
+    const auto shade = [&](float across) {
+      return Pack(t.red.value + down * t.red.perY + across * t.red.perX,
+                  t.green.value + down * t.green.perY + across * t.green.perX,
+                  t.blue.value + down * t.blue.perY + across * t.blue.perX);
+    };
     bool entered = false;
     for (std::int32_t x = t.minX; x <= t.maxX; ++x) {
       const float zHere =
@@ -71,9 +76,7 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
         if (zHere > depth[x]) {
           // Shading only for pixels that pass the depth test.
           depth[x] = zHere;
-          color[x] = Pack(t.red.value + down * t.red.perY + across * t.red.perX,
-                          t.green.value + down * t.green.perY + across * t.green.perX,
-                          t.blue.value + down * t.blue.perY + across * t.blue.perX);
+          color[x] = shade(across);
           if (ANTIALIAS && ((w[0] - inset0) | (w[1] - inset1) | (w[2] - inset2)) < 0)
             Mark(t, w, x, y, zHere, target.marks);
         }
@@ -85,11 +88,7 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
         const float held = -depth[x];
         const std::uint32_t share = held >= 0 ? SHARE[SampleMask(t, w)] : 0;
         if (share != 0 && zHere > 0 && zHere >= held) {
-          const std::uint32_t blend =
-              BlendSamples(Pack(t.red.value + down * t.red.perY + across * t.red.perX,
-                                t.green.value + down * t.green.perY + across * t.green.perX,
-                                t.blue.value + down * t.blue.perY + across * t.blue.perX),
-                           target.background, share);
+          const std::uint32_t blend = BlendSamples(shade(across), target.background, share);
           // Equal depths keep the larger colour, whichever came first.
           if (zHere > held || held == 0 || blend > color[x]) {
             color[x] = blend;
