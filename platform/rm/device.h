@@ -3,7 +3,8 @@
 //
 // The renderer always draws 32-bit XRGB (0x00RRGGBB) pixels and float depth (1 / distance,
 // larger is nearer, 0 is empty). A 32-bit XRGB target is drawn into directly; any other format
-// is drawn into a buffer of the device and converted into the target by Update.
+// is drawn into a buffer of the device and converted into the target by Update. The device
+// clears and draws through its rasterizer (rasterizer.h), the software one unless told otherwise.
 #include <cstdint>
 #include <memory>
 #include <vector>

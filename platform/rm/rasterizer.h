@@ -16,7 +16,9 @@ struct PixelRect {
   std::int32_t left, top, right, bottom;
 };
 
-// Where the renderer draws: row-major, strides in elements.
+// Where the renderer draws: row-major, strides in elements. Depth is 1 / distance (larger is
+// nearer, 0 is empty); with anti-aliasing a pixel no centre covers may hold the depth of its
+// edge blend negated.
 struct PixelBuffers {
   std::uint32_t* color;
   std::uint32_t colorStride;

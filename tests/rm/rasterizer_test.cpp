@@ -1,10 +1,12 @@
 // The device's rasterizer seam, the banded renderer's bit-identity and the depth it leaves.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "platform/rm/raster/band_pool.h"
 #include "tests/rm/rm_testing.h"
 
 namespace {
@@ -77,6 +79,19 @@ TEST(RasterizerSeamTest, DeviceHandsClearsAndSceneRecordsToItsRasterizer) {
   ASSERT_EQ(log.options.size(), 1u);
   EXPECT_TRUE(log.options[0].antialias);
   EXPECT_EQ(log.options[0].threads, 2);
+}
+
+TEST(BandPoolTest, RunsEveryJobOnceWhateverItsSize) {
+  rm::BandPool pool;
+  for (int threads : {1, 4, 2, 7, 1}) {
+    ASSERT_TRUE(pool.Resize(threads));
+    EXPECT_EQ(pool.Threads(), threads);
+    for (int jobs : {0, 1, 3, 50}) {
+      std::vector<std::atomic<int>> runs(static_cast<std::size_t>(jobs));
+      pool.Run(jobs, [&](int i) { ++runs[static_cast<std::size_t>(i)]; });
+      for (const std::atomic<int>& count : runs) EXPECT_EQ(count.load(), 1);
+    }
+  }
 }
 
 struct BandCase {

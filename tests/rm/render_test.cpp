@@ -92,21 +92,18 @@ TEST(AntialiasTest, EdgePixelsTakeTheirSampleShareAndInteriorsAndDepthStayExact)
   int blended = 0;
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
-      const std::string where = std::to_string(x) + "," + std::to_string(y);
+      // Each pixel shows the face by the share of its samples inside, the background for the
+      // rest: inside and outside the edge, the face's diagonal included.
       const int share = SamplesInside(face, x, y);
-      if (face.Contains(x, y)) {
-        EXPECT_EQ(smooth.Pixel(x, y), inner) << where;  // the face's diagonal included
-        continue;
-      }
       std::uint32_t expected = 0;
       for (int shift : {16, 8, 0})
         expected |=
             (((inner >> shift & 0xFF) * share + (BACKGROUND >> shift & 0xFF) * (4 - share) + 2) / 4)
             << shift;
-      EXPECT_EQ(smooth.Pixel(x, y), expected) << where << " share " << share;
-      blended += share > 0;
+      EXPECT_EQ(smooth.Pixel(x, y), expected) << x << "," << y << " share " << share;
+      blended += share > 0 && share < 4;
     }
-  EXPECT_GE(blended, 2 * 11);  // at least a column down each side of the face's 11 rows
+  EXPECT_GE(blended, 4 * 11);  // at least two columns down each side of the face's 11 rows
   // Covered centres keep their depth; a blended pixel holds its blend's depth negated.
   const std::vector<float> smoothDepth = Depth(smooth), aliasedDepth = Depth(aliased);
   for (std::size_t i = 0; i < smoothDepth.size(); ++i)
@@ -124,15 +121,18 @@ TEST(AntialiasTest, SmoothMeshBlendsOnlyAroundItsSilhouette) {
     rm_testing::AddShape(stage->engine.Get(), stage->scene.Get(), ball.Get(), {0.2f, 0.1f, 8});
     stage->Draw();
   }
+  // Inside: covered with all four neighbours covered, in the aliased picture.
+  auto covered = [&](int x, int y) { return aliased.Pixel(x, y) != BACKGROUND; };
   int blended = 0;
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
-      if (aliased.Pixel(x, y) != BACKGROUND)
+  for (int y = 1; y < 63; ++y)
+    for (int x = 1; x < 63; ++x) {
+      if (covered(x, y) && covered(x - 1, y) && covered(x + 1, y) && covered(x, y - 1) &&
+          covered(x, y + 1))
         EXPECT_EQ(smooth.Pixel(x, y), aliased.Pixel(x, y)) << x << "," << y;
       else
-        blended += smooth.Pixel(x, y) != BACKGROUND;
+        blended += smooth.Pixel(x, y) != aliased.Pixel(x, y);
     }
-  EXPECT_GT(blended, 30);
+  EXPECT_GT(blended, 30);  // of some 75 pixels round the silhouette
 }
 
 TEST(RenderTest, BoxSeenFromInsideShowsOnlyBackFacesAndIsCulled) {

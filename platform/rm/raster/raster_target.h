@@ -2,10 +2,21 @@
 // The pixels one rasterization writes: 32-bit XRGB colour and float depth (1 / distance,
 // larger is nearer), both row-major with strides in elements.
 #include <cstdint>
+#include <vector>
 
 #include "platform/rm/rasterizer.h"
 
 namespace rm {
+
+// A covered pixel whose triangle leaves some samples out, noted when it is shaded; it still
+// counts when the pixel's depth is this one at the end (depth only grows while drawing, so a
+// later surface always changes it).
+struct EdgeMark {
+  std::int32_t x, y;
+  float depth;
+  std::uint32_t covered;  // the samples inside, as bits
+  std::uint32_t color;    // the resolved colour, once worked out
+};
 
 struct RasterTarget {
   std::uint32_t* color;
@@ -19,6 +30,7 @@ struct RasterTarget {
   // Edges marked soft in a triangle's setup get 4-sample coverage (see triangle_setup.h).
   bool antialias = false;
   std::uint32_t background = 0;  // what pixels no triangle covers hold: the last clear's colour
+  std::vector<EdgeMark>* marks = nullptr;  // this band's, when anti-aliasing
 };
 
 // A corner of a triangle on screen: position in pixels (pixel centres at .5), depth value and

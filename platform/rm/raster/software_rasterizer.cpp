@@ -1,6 +1,9 @@
 #include "platform/rm/raster/software_rasterizer.h"
 
 #include <algorithm>
+#include <new>
+
+#include "platform/rm/raster/edge_resolve.h"
 
 namespace rm {
 namespace {
@@ -35,6 +38,11 @@ bool Contains(const PixelRect& outer, const PixelRect& inner) {
 
 HRESULT SoftwareRasterizer::SetOptions(const RenderOptions& newOptions) {
   if (!pool.Resize(newOptions.threads)) return E_OUTOFMEMORY;
+  try {
+    marks.resize(static_cast<std::size_t>(newOptions.threads) * BANDS_PER_THREAD);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
   options = newOptions;
   return S_OK;
 }
@@ -82,19 +90,31 @@ void SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batc
     if (meshes[i].planes != ALL_OUTSIDE) depthDrawn = Union(depthDrawn, meshes[i].bounds);
 
   const int count = BandCount(batch.viewport, pool.Threads());
+  const bool antialias = options.antialias && marks.size() >= static_cast<std::size_t>(count);
   const auto drawBand = [&](int band) {
+    std::vector<EdgeMark>* bandMarks = antialias ? &marks[band] : nullptr;
+    if (bandMarks) bandMarks->clear();
     const RasterTarget target{buffers.color,
                               buffers.colorStride,
                               buffers.depth,
                               buffers.depthStride,
                               Band(batch.viewport, count, band),
                               batch.viewport,
-                              options.antialias,
-                              background};
+                              antialias,
+                              background,
+                              bandMarks};
     for (std::size_t i = 0; i < records.size(); ++i)
       RasterMesh(*records[i].mesh, meshes[i], batch.flat, batch.projection, volume, target);
   };
   pool.Run(count, drawBand);
+  if (!antialias) return;
+  // Edges blend from the finished picture: every band reads before any band writes.
+  const auto resolve = [&](int band) {
+    ResolveEdges(buffers, batch.viewport, background, &marks[band]);
+  };
+  pool.Run(count, resolve);
+  const auto write = [&](int band) { WriteEdges(buffers, marks[band]); };
+  pool.Run(count, write);
 }
 
 }  // namespace rm

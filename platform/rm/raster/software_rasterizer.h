@@ -26,7 +26,8 @@ class SoftwareRasterizer final : public Rasterizer {
  private:
   RenderOptions options;
   BandPool pool;
-  std::vector<MeshWork> meshes;  // one per record of the current batch, reused
+  std::vector<MeshWork> meshes;              // one per record of the current batch, reused
+  std::vector<std::vector<EdgeMark>> marks;  // one list per band, reused
   // Depth is 0 everywhere outside this rectangle, so a clear need only empty the part of its
   // area inside it.
   PixelRect depthDrawn{0, 0, 0, 0};

@@ -1,6 +1,9 @@
 #include "platform/rm/raster/triangle_raster.h"
 
 #include <algorithm>
+#include <new>
+
+#include "platform/rm/raster/edge_resolve.h"
 
 namespace rm {
 namespace {
@@ -13,16 +16,6 @@ std::uint32_t Channel(float v) {
 
 std::uint32_t Pack(float red, float green, float blue) {
   return Channel(red) << 16 | Channel(green) << 8 | Channel(blue);
-}
-
-// share of SAMPLES of over, the rest of under, per channel, rounded.
-std::uint32_t Blend(std::uint32_t over, std::uint32_t under, std::uint32_t share) {
-  std::uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const std::uint32_t o = (over >> shift) & 0xFF, u = (under >> shift) & 0xFF;
-    out |= ((o * share + u * (SAMPLES - share) + SAMPLES / 2) / SAMPLES) << shift;
-  }
-  return out;
 }
 
 // The number of samples in each mask.
@@ -39,11 +32,25 @@ std::uint32_t SampleMask(const TriangleSetup& t, const std::int64_t* w) {
   return mask;
 }
 
+// Notes a covered pixel that leaves samples out. A mark that cannot be stored is lost (the
+// pixel stays as the aliased render has it) rather than let the allocation failure escape.
+void Mark(const TriangleSetup& t, const std::int64_t* w, std::int32_t x, std::int32_t y, float z,
+          std::vector<EdgeMark>* marks) {
+  const std::uint32_t covered = SampleMask(t, w);
+  if (covered == (1u << SAMPLES) - 1 || !marks) return;
+  try {
+    marks->push_back({x, y, z, covered, 0});
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 // ANTIALIAS adds the blended pixels of soft edges; COUNT the test's coverage count.
 template <bool ANTIALIAS, bool COUNT>
 void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t* coverage) {
   const std::int64_t reach0 = ANTIALIAS ? t.reach[0] : 0, reach1 = ANTIALIAS ? t.reach[1] : 0,
                      reach2 = ANTIALIAS ? t.reach[2] : 0;
+  const std::int64_t inset0 = ANTIALIAS ? t.inset[0] : 0, inset1 = ANTIALIAS ? t.inset[1] : 0,
+                     inset2 = ANTIALIAS ? t.inset[2] : 0;
   std::int64_t row0 = t.edges[0].value, row1 = t.edges[1].value, row2 = t.edges[2].value;
   for (std::int32_t y = t.minY; y <= t.maxY; ++y) {
     const float down = static_cast<float>(y - t.originY);
@@ -52,6 +59,11 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
     std::int64_t w[3] = {row0, row1, row2};
     const float zRow = t.invZ.value + down * t.invZ.perY;
     float z = zRow;  // at originX, stepped from there
+    const auto shade = [&](float across) {
+      return Pack(t.red.value + down * t.red.perY + across * t.red.perX,
+                  t.green.value + down * t.green.perY + across * t.green.perX,
+                  t.blue.value + down * t.blue.perY + across * t.blue.perX);
+    };
     bool entered = false;
     for (std::int32_t x = t.minX; x <= t.maxX; ++x) {
       const float zHere =
@@ -64,9 +76,9 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
         if (zHere > depth[x]) {
           // Shading only for pixels that pass the depth test.
           depth[x] = zHere;
-          color[x] = Pack(t.red.value + down * t.red.perY + across * t.red.perX,
-                          t.green.value + down * t.green.perY + across * t.green.perX,
-                          t.blue.value + down * t.blue.perY + across * t.blue.perX);
+          color[x] = shade(across);
+          if (ANTIALIAS && ((w[0] - inset0) | (w[1] - inset1) | (w[2] - inset2)) < 0)
+            Mark(t, w, x, y, zHere, target.marks);
         }
       } else if (ANTIALIAS && ((w[0] + reach0) | (w[1] + reach1) | (w[2] + reach2)) >= 0) {
         entered = true;
@@ -76,11 +88,7 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
         const float held = -depth[x];
         const std::uint32_t share = held >= 0 ? SHARE[SampleMask(t, w)] : 0;
         if (share != 0 && zHere > 0 && zHere >= held) {
-          const std::uint32_t blend =
-              Blend(Pack(t.red.value + down * t.red.perY + across * t.red.perX,
-                         t.green.value + down * t.green.perY + across * t.green.perX,
-                         t.blue.value + down * t.blue.perY + across * t.blue.perX),
-                    target.background, share);
+          const std::uint32_t blend = BlendSamples(shade(across), target.background, share);
           // Equal depths keep the larger colour, whichever came first.
           if (zHere > held || held == 0 || blend > color[x]) {
             color[x] = blend;

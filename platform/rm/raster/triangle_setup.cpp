@@ -51,10 +51,12 @@ void SetUpSamples(std::uint32_t softEdges, TriangleSetup* t) {
   for (int i = 0; i < 3; ++i) {
     const std::int64_t perX = t->edges[i].stepX / SUBPIXEL_ONE;
     const std::int64_t perY = t->edges[i].stepY / SUBPIXEL_ONE;
-    t->reach[i] = 0;
+    t->reach[i] = 0, t->inset[i] = 0;
     for (int s = 0; s < SAMPLES; ++s) {
       t->sample[i][s] = SAMPLE_OFFSET[s][0] * perX + SAMPLE_OFFSET[s][1] * perY;
-      if (softEdges & (1u << i)) t->reach[i] = std::max(t->reach[i], t->sample[i][s]);
+      if (!(softEdges & (1u << i))) continue;
+      t->reach[i] = std::max(t->reach[i], t->sample[i][s]);
+      t->inset[i] = std::max(t->inset[i], -t->sample[i][s]);
     }
   }
 }

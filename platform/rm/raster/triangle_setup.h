@@ -38,12 +38,16 @@ struct Gradient {
 };
 
 // Anti-aliasing takes four samples per pixel on a rotated grid, in 1/16 pixel from the pixel
-// centre. The centre alone decides which surface a pixel shows, so covered pixels, picking and
-// the positive depths are those of the aliased render. A pixel whose centre no triangle covers
-// but some samples of which lie inside a triangle's soft edges shows the background blended
-// with the nearest such triangle by its share of the samples. Soft edges are silhouettes and
-// creases; an edge shared with a front-facing neighbour of the same corners stays hard, since
-// the neighbour covers the pixels beyond it.
+// centre, and shades each pixel once, at its centre. The centre alone decides which surface a
+// pixel shows, so picking and the positive depths are those of the aliased render. Along soft
+// edges (silhouettes and creases; an edge shared with a front-facing neighbour of the same
+// corners stays hard):
+// - a pixel whose centre no triangle covers shows the background blended with the nearest
+//   triangle that covers some of its samples, by their share; it holds that depth negated, so
+//   a covered centre drawn later still wins it;
+// - a covered pixel some of whose samples lie outside is noted (EdgeMark) and, once the whole
+//   scene is drawn, blended with the pixel beside it on the side of those samples, which shows
+//   what lies there (see edge_resolve.h).
 constexpr int SAMPLES = 4;
 constexpr std::int32_t SAMPLE_OFFSET[SAMPLES][2] = {{-2, -6}, {6, -2}, {-6, 2}, {2, 6}};
 constexpr std::int32_t SAMPLE_REACH = 6;  // the largest |offset|
@@ -52,10 +56,10 @@ struct TriangleSetup {
   std::int32_t minX, minY, maxX, maxY;  // pixel box, inclusive, inside the clip rectangle
   std::int32_t originX, originY;        // the pixel the gradients start from
   EdgeFunction edges[3];
-  // Per edge: what each sample adds to the edge value at the centre, and the most any adds
-  // (0 for a hard edge, so that its test is the centre's).
+  // Per edge: what each sample adds to the edge value at the centre, the most any adds and
+  // the most any takes away (both 0 for a hard edge, so that its test is the centre's).
   std::int64_t sample[3][SAMPLES];
-  std::int64_t reach[3];
+  std::int64_t reach[3], inset[3];
   bool soft;  // any edge soft
   Gradient invZ;
   Gradient red, green, blue;
