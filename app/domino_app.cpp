@@ -46,6 +46,7 @@ bool CDominoApp::InitInstance() {
   g_restoreState = 0;
   const std::string settings = profile::SettingsPath();
   ReadSpeedAndDominoSet(settings);
+  ReadDrawingOptions(settings);
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   g_gameMode = 0;

@@ -37,6 +37,9 @@ void ReadSpeedAndDominoSet(const std::string& file) {
 void ReadBackgroundAndSound(const std::string& file) {
   g_backgroundChoice = profile::GetProfileInt(file, SETTINGS_SECTION, "bkcolor", 1);
   g_soundOn = profile::GetProfileInt(file, SETTINGS_SECTION, "sound", 1);
+}
+
+void ReadDrawingOptions(const std::string& file) {
   C3dDevice::renderOptions = {profile::GetProfileInt(file, SETTINGS_SECTION, "antialias", 1) != 0,
                               0};
 }

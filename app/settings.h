@@ -19,9 +19,11 @@ double MoveStepFromSpeed(std::string_view text);
 
 // "speed" into g_moveStep and "domset" into g_dominoSet, as start-up reads them first.
 void ReadSpeedAndDominoSet(const std::string& file);
-// "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read; and "antialias"
-// (default 1, 0 turns it off) into the 3D devices' options, which draw on every core.
+// "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read.
 void ReadBackgroundAndSound(const std::string& file);
+// "antialias" (1 unless the file says 0) into the options every 3D device is made with; the
+// devices draw on every core. Read before the main frame makes its device.
+void ReadDrawingOptions(const std::string& file);
 
 // "puter" into g_puterLevel: "strong" is the strong Puter; missing or any other value, the
 // classic one.

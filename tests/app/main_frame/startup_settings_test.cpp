@@ -1,4 +1,4 @@
-// The four settings as start-up leaves them: the defaults without a file, the speed as a
+// The settings as start-up leaves them: the defaults without a file, the speed as a
 // step held between 0.1 and 1.0, a domino set outside 1..6 corrected, the rest kept as read.
 #include <cmath>
 #include <limits>
@@ -17,6 +17,7 @@ struct SettingsCase {
   int dominoSet;
   int backgroundChoice;
   int soundOn;
+  bool antialias = true;
 };
 
 // Test names show the case by its name, not its bytes.
@@ -37,6 +38,9 @@ TEST_P(StartupSettingsTest, StartUpReadsAndCorrects) {
   EXPECT_EQ(g_dominoSet, c.dominoSet);
   EXPECT_EQ(g_backgroundChoice, c.backgroundChoice);
   EXPECT_EQ(g_soundOn, c.soundOn);
+  ASSERT_NE(frame->stageWnd.Stage(), nullptr);
+  const rm::RenderOptions& drawing = frame->stageWnd.Stage()->device.device->GetRenderOptions();
+  EXPECT_EQ(drawing.antialias, c.antialias);
   // The start display: the double six on black, turning until a deal.
   EXPECT_EQ(g_gameMode, 0);
   EXPECT_EQ(g_playerTurn, 0);
@@ -60,6 +64,8 @@ const SettingsCase CASES[] = {
     {"DominoSetSix", "[pivra]\ndomset=6\n", 0.5, 6, 1, 1},
     {"BackgroundNine", "[pivra]\nbkcolor=9\n", 0.5, 1, 9, 1},
     {"SoundOff", "[pivra]\nsound=0\n", 0.5, 1, 1, 0},
+    {"AntialiasOff", "[pivra]\nantialias=0\n", 0.5, 1, 1, 1, false},
+    {"AntialiasOn", "[pivra]\nantialias=1\n", 0.5, 1, 1, 1, true},
     {"OtherSection", "[other]\nspeed=10\ndomset=6\n", 0.5, 1, 1, 1},
 };
 
