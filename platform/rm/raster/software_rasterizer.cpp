@@ -12,6 +12,8 @@ namespace {
 // than they share out: a frame that holds one domino is drawn on the calling thread.
 constexpr std::int32_t MIN_BAND_ROWS = 16;
 constexpr std::int64_t MIN_BAND_PIXELS = 65536;
+// Likewise the vertex stage of fewer corners than this (a few dominoes) stays on this thread.
+constexpr std::size_t MIN_SHARED_CORNERS = 16384;
 // More bands than threads, so that a thread that finishes early takes another.
 constexpr int BANDS_PER_THREAD = 4;
 
@@ -68,7 +70,12 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
     PrepareMesh(records[i], *batch.lights, batch.lit, options.antialias, batch.projection, volume,
                 batch.viewport, &meshes[i]);
   };
-  pool.Run(static_cast<int>(records.size()), prepare);
+  std::size_t corners = 0;
+  for (const DrawRecord& record : records) corners += record.mesh->positions.size();
+  if (corners < MIN_SHARED_CORNERS)
+    for (std::size_t i = 0; i < records.size(); ++i) prepare(static_cast<int>(i));
+  else
+    pool.Run(static_cast<int>(records.size()), prepare);
   // Only the meshes' boxes can change: the bands split those rows alone.
   PixelRect drawn{0, 0, 0, 0};
   for (std::size_t i = 0; i < records.size(); ++i)
