@@ -8,10 +8,11 @@
 namespace rm {
 namespace {
 
-// Bands of fewer rows or pixels than this cost more in per-band work and in waking a worker
-// than they share out: a frame that holds one domino is drawn on the calling thread.
+// Bands of fewer rows than this cost more in per-band work than they share out, and a thread
+// for fewer pixels than this costs more in waking it: a frame that holds one domino is drawn
+// on the calling thread.
 constexpr std::int32_t MIN_BAND_ROWS = 16;
-constexpr std::int64_t MIN_BAND_PIXELS = 65536;
+constexpr std::int64_t MIN_THREAD_PIXELS = 65536;
 // Likewise the vertex stage of fewer corners than this (a few dominoes) stays on this thread.
 constexpr std::size_t MIN_SHARED_CORNERS = 16384;
 // More bands than threads, so that a thread that finishes early takes another.
@@ -34,8 +35,10 @@ int SoftwareRasterizer::BandCount(const PixelRect& area, int threads) {
   if (threads <= 1 || IsEmpty(area)) return 1;
   const std::int32_t rows = area.bottom - area.top;
   const std::int64_t pixels = std::int64_t{rows} * (area.right - area.left);
-  const auto bands = std::min<std::int64_t>(rows / MIN_BAND_ROWS, pixels / MIN_BAND_PIXELS);
-  return static_cast<int>(std::clamp<std::int64_t>(bands, 1, threads * BANDS_PER_THREAD));
+  const auto merited = std::clamp<std::int64_t>(pixels / MIN_THREAD_PIXELS, 1, threads);
+  if (merited == 1) return 1;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(rows / MIN_BAND_ROWS, 1, merited * BANDS_PER_THREAD));
 }
 
 PixelRect SoftwareRasterizer::Band(const PixelRect& area, int count, int i) {
