@@ -8,15 +8,12 @@
 #include <functional>
 #include <vector>
 
-#include "display/stage_wnd.h"
-#include "game/state.h"
 #include "platform/dd/present.h"
-#include "scene3d/domino_table.h"
-#include "tests/display/display_testing.h"
+#include "tests/display/stage_wnd_testing.h"
 
 namespace {
 
-constexpr int WIDTH = 400, HEIGHT = 300;
+using stage_wnd_testing::Plain;
 
 // The bounding rectangles of the paints a widget gets, in its logical pixels.
 class PaintLog : public QObject {
@@ -29,17 +26,11 @@ class PaintLog : public QObject {
   std::vector<QRect> areas;
 };
 
-class StagePresentTest : public display_testing::DisplayTest {
+class StagePresentTest : public stage_wnd_testing::StageWndTest {
  protected:
   void SetUp() override {
-    FillPipTables();
-    widget.resize(WIDTH, HEIGHT);
-    ASSERT_TRUE(wnd.Create(&widget, 101, rm::D3DCOLOR_MONO));
-    wnd.resize(WIDTH, HEIGHT);
-    ASSERT_TRUE(wnd.DisplayUp());
-    int set = 1;
-    table.BuildTableScene(set, 1);
-    table.PlaceDomino(9, g_pipLow[9], g_pipHigh[9], C3dTriple(0.0, -7.0, 0.0), 1, false);
+    StageWndTest::SetUp();
+    BuildTable();
     wnd.OnActivateApp(true);
     QApplication::processEvents();
     wnd.installEventFilter(&log);
@@ -56,8 +47,6 @@ class StagePresentTest : public display_testing::DisplayTest {
     return log.areas.empty() ? QRect() : log.areas.back();
   }
 
-  CStageWnd wnd;
-  CDominoTable table{[this](C3dScene* scene) { wnd.SetScene(scene); }};
   PaintLog log;
 };
 
@@ -72,13 +61,7 @@ TEST_F(StagePresentTest, ARenderRepaintsWhatChangedUnlessTheWindowMayShowOtherPi
     wnd.OnActivateApp(false);
     wnd.OnActivateApp(true);
   };
-  const auto lock = [&] {
-    CDDSurface& back = *wnd.DirectDraw()->backBuffer;
-    dd::DDSURFACEDESC desc;
-    desc.dwSize = dd::DDSURFACEDESC_SIZE;
-    ASSERT_EQ(back.surface->Lock(nullptr, &desc, dd::DDLOCK_WAIT, nullptr), S_OK);
-    back.surface->Unlock(desc.lpSurface);
-  };
+  const auto lock = [&] { BackBuffer(); };
   EXPECT_EQ(RenderAfter(nothing), whole) << "the first render";
   const QRect domino = RenderAfter(nothing);
   EXPECT_TRUE(whole.contains(domino));
@@ -89,8 +72,8 @@ TEST_F(StagePresentTest, ARenderRepaintsWhatChangedUnlessTheWindowMayShowOtherPi
   EXPECT_EQ(RenderAfter(nothing), domino);
   EXPECT_EQ(RenderAfter(lock), whole) << "after a lock";
   // The window still shows every pixel of the back buffer.
-  const QImage shown = dd::PresentedPicture(&wnd).convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(wnd.grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
+  EXPECT_EQ(Plain(dd::PresentedPicture(&wnd)), BackBuffer());
+  EXPECT_EQ(Plain(wnd.grab().toImage()), BackBuffer());
 }
 
 }  // namespace
