@@ -125,8 +125,8 @@ void BM_WholeFrame(benchmark::State& state) {
     present += Seconds(presented - rendered);
   }
   using benchmark::Counter;
-  state.counters["render_ms"] = Counter(render * 1e3, Counter::AVG_ITERATIONS);
-  state.counters["present_ms"] = Counter(present * 1e3, Counter::AVG_ITERATIONS);
+  state.counters["render_ms"] = Counter(render * 1e3, Counter::kAvgIterations);
+  state.counters["present_ms"] = Counter(present * 1e3, Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeFrame)
     ->ArgNames({"w", "h", "aa", "threads"})

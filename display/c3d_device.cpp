@@ -30,6 +30,10 @@ void C3dDevice::Update() {
   if (device) lastResult = device->Update();
 }
 
+rm::PixelRect C3dDevice::UpdatedArea() const {
+  return device ? device->GetUpdatedArea() : rm::PixelRect{0, 0, 0, 0};
+}
+
 void C3dDevice::SetQuality(rm::D3DRMRENDERQUALITY quality) {
   if (device) lastResult = device->SetQuality(quality);
 }

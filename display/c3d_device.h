@@ -18,6 +18,8 @@ class C3dDevice : public C3dObject {
   std::uint32_t GetWidth() const;
   std::uint32_t GetHeight() const;
   void Update();
+  // The device pixels the last Update changed; nothing before the first.
+  rm::PixelRect UpdatedArea() const;
   void SetQuality(rm::D3DRMRENDERQUALITY quality);
 
   rm::Ref<rm::Device> device;

@@ -75,14 +75,20 @@ int CStageWnd::StepAndRender(double step) {
   }
   if (!displayUp) return 0;
   rendering = true;
-  const dd::RECT source{0, 0, width, height};
   if (fullUpdate) stage->viewport.ForceUpdate({0, 0, width, height});
   scene->Move(step);
   stage->Render();
+  // Only what the render changed is presented; the window already shows the rest. A full
+  // update (an expose, a new display) changes all of it.
+  const rm::PixelRect changed = stage->device.UpdatedArea();
+  dd::RECT source{0, 0, width, height};
+  if (!rm::IsEmpty(changed)) source = {changed.left, changed.top, changed.right, changed.bottom};
   // A child gets no move event when the main window moves on the screen: take the window's
   // place now, or the copy would land where the window was.
   screenRect = dd::ScreenRectOf(this);
-  directDraw->primary->Blt(&screenRect, *directDraw->backBuffer, &source, dd::DDBLT_WAIT, nullptr);
+  const dd::RECT dest{screenRect.left + source.left, screenRect.top + source.top,
+                      screenRect.left + source.right, screenRect.top + source.bottom};
+  directDraw->primary->Blt(&dest, *directDraw->backBuffer, &source, dd::DDBLT_WAIT, nullptr);
   presentRate.Count();
   fullUpdate = 0;
   rendering = false;
@@ -103,7 +109,11 @@ void CStageWnd::OnActivateApp(bool isActive) {
   active = isActive ? 1 : 0;
   if (!directDraw) return;
   directDraw->ActivatePalette(isActive);
-  if (isActive) return;
+  // The snapshot shown while inactive goes at the next render: all of the window is presented.
+  if (isActive) {
+    fullUpdate = 1;
+    return;
+  }
   snapshotPalette = directDraw->SnapshotPalette();
   snapshotBitmap = directDraw->SnapshotBitmap();
   if (snapshotBitmap) update();

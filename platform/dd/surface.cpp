@@ -50,8 +50,10 @@ HRESULT Surface::Lock(const RECT* rect, DDSURFACEDESC* out, DWORD flags, void* e
   if (locked) return DDERR_SURFACEBUSY;
   RECT area;
   if (!ResolveRect(rect, desc.dwWidth, desc.dwHeight, &area)) return DDERR_INVALIDRECT;
-  // Whoever locks may write: a widget that shows this memory keeps a copy first.
+  // Whoever locks may write: a widget that shows this memory keeps a copy first, and a device
+  // drawing here learns that its pixels are no longer all its own.
   KeepCopiesOf(*this);
+  ++writes;
   *out = desc;
   out->dwFlags |= DDSD_LPSURFACE;
   out->lpSurface = memory.get() + static_cast<std::size_t>(area.top) * desc.lPitch +
@@ -98,6 +100,7 @@ HRESULT Surface::CopyFrom(const RECT& dest, const Surface& source, const RECT& f
   const std::int32_t rows = from.bottom - from.top;
   // Within one surface, a copy downwards goes bottom row first so it reads before it writes.
   const bool upwards = &source == this && dest.top > from.top;
+  ++writes;
   for (std::int32_t step = 0; step < rows; ++step) {
     const std::int32_t row = upwards ? rows - 1 - step : step;
     const std::uint8_t* in = source.memory.get() +
@@ -209,6 +212,7 @@ HRESULT Surface::DescribeTarget(rm::RenderTarget* out) const {
   out->greenMask = format.dwGBitMask;
   out->blueMask = format.dwBBitMask;
   out->palette = palette ? palette->Entries() : nullptr;
+  out->writes = &writes;
   if ((format.dwFlags & DDPF_PALETTEINDEXED8) && !palette) return DDERR_NOPALETTEATTACHED;
   return S_OK;
 }

@@ -80,6 +80,7 @@ class Surface final : public Object {
   DDSURFACEDESC desc;  // everything but lpSurface
   SurfaceMemory memory;
   bool locked = false;
+  std::uint32_t writes = 0;  // locks and blits into the memory, for a device drawing there
   Link<Clipper> clipper;
   Link<Palette> palette;
   Link<Surface> zBuffer;

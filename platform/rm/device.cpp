@@ -111,13 +111,22 @@ HRESULT Device::SetRenderOptions(const RenderOptions& newOptions) {
 }
 
 void Device::Clear(const PixelRect& area, std::uint32_t background) {
-  rasterizer->Clear(GetPixelBuffers(), area, background);
-  MarkChanged(area);
+  const bool known = target.writes != nullptr && *target.writes == clearWrites &&
+                     SameRect(area, cleared) && background == clearColor;
+  const PixelRect part = known ? Intersect(area, drawn) : area;
+  rasterizer->Clear(GetPixelBuffers(), part, background);
+  MarkChanged(part);
+  drawn = {0, 0, 0, 0};
+  if (known) return;
+  cleared = area;
+  clearColor = background;
+  clearWrites = target.writes != nullptr ? *target.writes : 0;
 }
 
 void Device::Draw(const DrawBatch& batch) {
-  rasterizer->Draw(GetPixelBuffers(), batch);
-  MarkChanged(batch.viewport);
+  const PixelRect wrote = rasterizer->Draw(GetPixelBuffers(), batch);
+  drawn = Union(drawn, wrote);
+  MarkChanged(wrote);
 }
 
 PixelBuffers Device::GetPixelBuffers() {
@@ -132,31 +141,27 @@ PixelBuffers Device::GetPixelBuffers() {
 }
 
 void Device::MarkChanged(const PixelRect& area) {
-  const PixelRect clipped{std::max(area.left, 0), std::max(area.top, 0),
-                          std::min(area.right, static_cast<std::int32_t>(target.width)),
-                          std::min(area.bottom, static_cast<std::int32_t>(target.height))};
-  if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return;
-  if (changed.left >= changed.right) {
-    changed = clipped;
-    return;
-  }
-  changed = {std::min(changed.left, clipped.left), std::min(changed.top, clipped.top),
-             std::max(changed.right, clipped.right), std::max(changed.bottom, clipped.bottom)};
+  const PixelRect whole{0, 0, static_cast<std::int32_t>(target.width),
+                        static_cast<std::int32_t>(target.height)};
+  changed = Union(changed, Intersect(area, whole));
 }
 
 HRESULT Device::Update() {
-  const PixelRect area = changed;
+  PixelRect area = changed;
   changed = {0, 0, 0, 0};
-  if (DrawsIntoTarget() || area.left >= area.right) return S_OK;
-  if (target.bitsPerPixel == 8) {
+  if (!DrawsIntoTarget() && target.bitsPerPixel == 8) {
     const std::vector<PaletteEntry> palette(target.palette, target.palette + 256);
     const bool same = paletteSeen.size() == 256 && std::memcmp(paletteSeen.data(), palette.data(),
                                                                256 * sizeof(PaletteEntry)) == 0;
     if (!same) {
       paletteLookup = BuildPaletteLookup(palette.data());
       paletteSeen = palette;
+      // Indices the old palette chose for the rest of the clear no longer show its colours.
+      area = Union(area, cleared);
     }
   }
+  updated = area;
+  if (DrawsIntoTarget() || IsEmpty(area)) return S_OK;
   ConvertPixels(ownColor.Data(), target.width, target, area, paletteLookup);
   return S_OK;
 }

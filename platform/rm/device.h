@@ -44,8 +44,12 @@ class Device final : public Object {
 
   // Puts what was drawn since the last Update (and every forced area) into the target.
   HRESULT Update();
+  // What the last Update changed in the target, so that a present need copy only that.
+  PixelRect GetUpdatedArea() const { return updated; }
 
-  // For the viewport: clear and draw through the rasterizer, marking what changed.
+  // For the viewport: clear and draw through the rasterizer, marking what changed. A clear of
+  // the area of the last clear, in its colour, only clears what was drawn since when nothing
+  // else has written into the target.
   void Clear(const PixelRect& area, std::uint32_t background);
   void Draw(const DrawBatch& batch);
   PixelBuffers GetPixelBuffers();
@@ -67,6 +71,13 @@ class Device final : public Object {
   Buffer<std::uint32_t> ownColor;  // only for targets that are not 32-bit XRGB
   Buffer<float> depth;
   PixelRect changed{0, 0, 0, 0};
+  PixelRect updated{0, 0, 0, 0};
+  // The colour buffer holds clearColor all over cleared but for what was drawn since, as long
+  // as the target's write count is still clearWrites.
+  PixelRect cleared{0, 0, 0, 0};
+  PixelRect drawn{0, 0, 0, 0};
+  std::uint32_t clearColor = 0;
+  std::uint32_t clearWrites = 0;
   std::vector<std::uint8_t> paletteLookup;  // 15-bit colour to palette index, for 8-bit targets
   std::vector<PaletteEntry> paletteSeen;    // the palette the lookup was made for
 };

@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "platform/rm/draw_record.h"
+#include "platform/rm/pixel_rect.h"
 #include "platform/rm/projection.h"
 #include "platform/rm/types.h"
 
 namespace rm {
-
-// A pixel rectangle, right and bottom exclusive.
-struct PixelRect {
-  std::int32_t left, top, right, bottom;
-};
 
 // Where the renderer draws: row-major, strides in elements. Depth is 1 / distance (larger is
 // nearer, 0 is empty); with anti-aliasing a pixel no centre covers may hold the depth of its
@@ -54,7 +50,8 @@ class Rasterizer {
   // Fills area with background and empties its depth.
   virtual void Clear(const PixelBuffers& buffers, const PixelRect& area,
                      std::uint32_t background) = 0;
-  virtual void Draw(const PixelBuffers& buffers, const DrawBatch& batch) = 0;
+  // Returns the pixels it may have written (colour or depth): nothing outside changes.
+  virtual PixelRect Draw(const PixelBuffers& buffers, const DrawBatch& batch) = 0;
 };
 
 }  // namespace rm

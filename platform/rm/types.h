@@ -91,6 +91,9 @@ struct RenderTarget {
   std::uint32_t greenMask = 0;
   std::uint32_t blueMask = 0;
   const PaletteEntry* palette = nullptr;
+  // Counts writes into bits by anyone but the device (locks, blits). While it stays as it was
+  // at the last clear, the device clears only what it drew since; without it, all of it.
+  const std::uint32_t* writes = nullptr;
 };
 
 // The largest device or viewport side the rasterizer's fixed-point range is built for.

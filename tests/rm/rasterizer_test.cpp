@@ -33,20 +33,17 @@ class RecordingRasterizer final : public rm::Rasterizer {
     log->clears.push_back(area);
     log->backgrounds.push_back(bg);
   }
-  void Draw(const rm::PixelBuffers&, const rm::DrawBatch& batch) override {
+  rm::PixelRect Draw(const rm::PixelBuffers&, const rm::DrawBatch& batch) override {
     std::vector<rm::Frame*> frames;
     for (const rm::DrawRecord& record : *batch.records) frames.push_back(record.frame);
     log->draws.push_back(frames);
     log->viewports.push_back(batch.viewport);
+    return batch.viewport;
   }
 
  private:
   Log* log;
 };
-
-bool Same(const rm::PixelRect& a, const rm::PixelRect& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 TEST(RasterizerSeamTest, DeviceHandsClearsAndSceneRecordsToItsRasterizer) {
   Stage stage;  // its scene, lights and camera; the device below replaces its own
@@ -71,11 +68,11 @@ TEST(RasterizerSeamTest, DeviceHandsClearsAndSceneRecordsToItsRasterizer) {
 
   const rm::PixelRect rect{8, 4, 48, 34};
   ASSERT_EQ(log.clears.size(), 1u);
-  EXPECT_TRUE(Same(log.clears[0], rect));
+  EXPECT_TRUE(rm::SameRect(log.clears[0], rect));
   EXPECT_EQ(log.backgrounds[0], 0x102030u);
   ASSERT_EQ(log.draws.size(), 1u);
   EXPECT_EQ(log.draws[0], (std::vector<rm::Frame*>{near.Get(), far.Get()}));
-  EXPECT_TRUE(Same(log.viewports[0], rect));
+  EXPECT_TRUE(rm::SameRect(log.viewports[0], rect));
   ASSERT_EQ(log.options.size(), 1u);
   EXPECT_TRUE(log.options[0].antialias);
   EXPECT_EQ(log.options[0].threads, 2);

@@ -8,31 +8,15 @@
 namespace rm {
 namespace {
 
-// Bands of fewer rows than this cost more in per-band work than they share out.
+// Bands of fewer rows than this cost more in per-band work than they share out, and a thread
+// for fewer pixels than this costs more in waking it: a frame that holds one domino is drawn
+// on the calling thread.
 constexpr std::int32_t MIN_BAND_ROWS = 16;
+constexpr std::int64_t MIN_THREAD_PIXELS = 65536;
+// Likewise the vertex stage of fewer corners than this (a few dominoes) stays on this thread.
+constexpr std::size_t MIN_SHARED_CORNERS = 16384;
 // More bands than threads, so that a thread that finishes early takes another.
 constexpr int BANDS_PER_THREAD = 4;
-
-bool Empty(const PixelRect& r) {
-  return r.left >= r.right || r.top >= r.bottom;
-}
-
-PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-  if (Empty(a)) return b;
-  if (Empty(b)) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
-bool Contains(const PixelRect& outer, const PixelRect& inner) {
-  return Empty(inner) || (outer.left <= inner.left && outer.top <= inner.top &&
-                          outer.right >= inner.right && outer.bottom >= inner.bottom);
-}
 
 }  // namespace
 
@@ -48,9 +32,13 @@ HRESULT SoftwareRasterizer::SetOptions(const RenderOptions& newOptions) {
 }
 
 int SoftwareRasterizer::BandCount(const PixelRect& area, int threads) {
-  if (threads <= 1) return 1;
-  const int rows = area.bottom - area.top;
-  return std::clamp(rows / MIN_BAND_ROWS, 1, threads * BANDS_PER_THREAD);
+  if (threads <= 1 || IsEmpty(area)) return 1;
+  const std::int32_t rows = area.bottom - area.top;
+  const std::int64_t pixels = std::int64_t{rows} * (area.right - area.left);
+  const auto merited = std::clamp<std::int64_t>(pixels / MIN_THREAD_PIXELS, 1, threads);
+  if (merited == 1) return 1;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(rows / MIN_BAND_ROWS, 1, merited * BANDS_PER_THREAD));
 }
 
 PixelRect SoftwareRasterizer::Band(const PixelRect& area, int count, int i) {
@@ -68,7 +56,7 @@ void SoftwareRasterizer::Clear(const PixelBuffers& buffers, const PixelRect& are
     for (std::int32_t row = band.top; row < band.bottom; ++row) {
       std::uint32_t* color = buffers.color + std::size_t(row) * buffers.colorStride;
       std::fill(color + area.left, color + area.right, background);
-      if (row < depthArea.top || row >= depthArea.bottom || Empty(depthArea)) continue;
+      if (row < depthArea.top || row >= depthArea.bottom || IsEmpty(depthArea)) continue;
       float* depth = buffers.depth + std::size_t(row) * buffers.depthStride;
       std::fill(depth + depthArea.left, depth + depthArea.right, 0.0f);
     }
@@ -77,7 +65,7 @@ void SoftwareRasterizer::Clear(const PixelBuffers& buffers, const PixelRect& are
   if (Contains(area, depthDrawn)) depthDrawn = {0, 0, 0, 0};
 }
 
-void SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batch) {
+PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batch) {
   const std::vector<DrawRecord>& records = *batch.records;
   const ClipVolume volume = ClipVolume::For(batch.projection, batch.viewport);
   if (meshes.size() < records.size()) meshes.resize(records.size());
@@ -85,11 +73,21 @@ void SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batc
     PrepareMesh(records[i], *batch.lights, batch.lit, options.antialias, batch.projection, volume,
                 batch.viewport, &meshes[i]);
   };
-  pool.Run(static_cast<int>(records.size()), prepare);
+  std::size_t corners = 0;
+  for (const DrawRecord& record : records) corners += record.mesh->positions.size();
+  if (corners < MIN_SHARED_CORNERS)
+    for (std::size_t i = 0; i < records.size(); ++i) prepare(static_cast<int>(i));
+  else
+    pool.Run(static_cast<int>(records.size()), prepare);
+  // Only the meshes' boxes can change: the bands split those rows alone.
+  PixelRect drawn{0, 0, 0, 0};
   for (std::size_t i = 0; i < records.size(); ++i)
-    if (meshes[i].planes != ALL_OUTSIDE) depthDrawn = Union(depthDrawn, meshes[i].bounds);
+    if (meshes[i].planes != ALL_OUTSIDE) drawn = Union(drawn, meshes[i].bounds);
+  drawn = Intersect(drawn, batch.viewport);
+  if (IsEmpty(drawn)) return {0, 0, 0, 0};
+  depthDrawn = Union(depthDrawn, drawn);
 
-  const int count = BandCount(batch.viewport, pool.Threads());
+  const int count = BandCount(drawn, pool.Threads());
   const bool antialias = options.antialias && marks.size() >= static_cast<std::size_t>(count);
   const auto drawBand = [&](int band) {
     std::vector<EdgeMark>* bandMarks = antialias ? &marks[band] : nullptr;
@@ -98,7 +96,7 @@ void SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batc
                               buffers.colorStride,
                               buffers.depth,
                               buffers.depthStride,
-                              Band(batch.viewport, count, band),
+                              Band(drawn, count, band),
                               batch.viewport,
                               antialias,
                               background,
@@ -107,7 +105,7 @@ void SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batc
       RasterMesh(*records[i].mesh, meshes[i], batch.flat, batch.projection, volume, target);
   };
   pool.Run(count, drawBand);
-  if (!antialias) return;
+  if (!antialias) return drawn;
   // Edges blend from the finished picture: every band reads before any band writes.
   const auto resolve = [&](int band) {
     ResolveEdges(buffers, batch.viewport, background, &marks[band]);
@@ -115,6 +113,7 @@ void SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batc
   pool.Run(count, resolve);
   const auto write = [&](int band) { WriteEdges(buffers, marks[band]); };
   pool.Run(count, write);
+  return drawn;
 }
 
 }  // namespace rm

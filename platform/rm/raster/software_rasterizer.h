@@ -16,11 +16,11 @@ class SoftwareRasterizer final : public Rasterizer {
  public:
   HRESULT SetOptions(const RenderOptions& options) override;
   void Clear(const PixelBuffers& buffers, const PixelRect& area, std::uint32_t background) override;
-  void Draw(const PixelBuffers& buffers, const DrawBatch& batch) override;
+  PixelRect Draw(const PixelBuffers& buffers, const DrawBatch& batch) override;
 
   // The rows of band i of area when it is split into count bands.
   static PixelRect Band(const PixelRect& area, int count, int i);
-  // How many bands area is split into on this many threads: 1 for one thread.
+  // How many bands area is split into on this many threads: 1 for one thread or a small area.
   static int BandCount(const PixelRect& area, int threads);
 
  private:
