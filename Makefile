@@ -9,8 +9,9 @@ GEN := -G Ninja
 deps:
 	@scripts/install-deps
 
+# The benchmarks are built (not run) with the plain build, so no change breaks them unseen.
 configure: deps
-	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=Release -DPIVRA_BENCH=ON
 
 build: configure
 	cmake --build build -j $(JOBS)
