@@ -2,6 +2,7 @@
 // Result codes of the platform substitutes. They return codes and never throw; a code is a
 // success when it is not negative.
 #include <cstdint>
+#include <new>
 
 using HRESULT = std::int32_t;
 
@@ -19,4 +20,15 @@ constexpr bool SUCCEEDED(HRESULT hr) {
 }
 constexpr bool FAILED(HRESULT hr) {
   return hr < 0;
+}
+
+// Runs `body` and gives its result; an allocation that fails inside it gives E_OUTOFMEMORY, so
+// no std::bad_alloc leaves a call through the event handler that made it.
+template <class Body>
+HRESULT OutOfMemoryAsResult(Body&& body) noexcept {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
 }

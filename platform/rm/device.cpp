@@ -147,23 +147,25 @@ void Device::MarkChanged(const PixelRect& area) {
 }
 
 HRESULT Device::Update() {
-  PixelRect area = changed;
-  changed = {0, 0, 0, 0};
-  if (!DrawsIntoTarget() && target.bitsPerPixel == 8) {
-    const std::vector<PaletteEntry> palette(target.palette, target.palette + 256);
-    const bool same = paletteSeen.size() == 256 && std::memcmp(paletteSeen.data(), palette.data(),
-                                                               256 * sizeof(PaletteEntry)) == 0;
-    if (!same) {
-      paletteLookup = BuildPaletteLookup(palette.data());
-      paletteSeen = palette;
-      // Indices the old palette chose for the rest of the clear no longer show its colours.
-      area = Union(area, cleared);
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    PixelRect area = changed;
+    changed = {0, 0, 0, 0};
+    if (!DrawsIntoTarget() && target.bitsPerPixel == 8) {
+      const std::vector<PaletteEntry> palette(target.palette, target.palette + 256);
+      const bool same = paletteSeen.size() == 256 && std::memcmp(paletteSeen.data(), palette.data(),
+                                                                 256 * sizeof(PaletteEntry)) == 0;
+      if (!same) {
+        paletteLookup = BuildPaletteLookup(palette.data());
+        paletteSeen = palette;
+        // Indices the old palette chose for the rest of the clear no longer show its colours.
+        area = Union(area, cleared);
+      }
     }
-  }
-  updated = area;
-  if (DrawsIntoTarget() || IsEmpty(area)) return S_OK;
-  ConvertPixels(ownColor.Data(), target.width, target, area, paletteLookup);
-  return S_OK;
+    updated = area;
+    if (DrawsIntoTarget() || IsEmpty(area)) return S_OK;
+    ConvertPixels(ownColor.Data(), target.width, target, area, paletteLookup);
+    return S_OK;
+  });
 }
 
 }  // namespace rm

@@ -68,18 +68,21 @@ bool Frame::Contains(const Frame* frame) const {
 }
 
 HRESULT Frame::AddChild(Frame* child) {
-  if (!child) return E_POINTER;
-  if (child->Contains(this)) return E_INVALIDARG;
-  if (child->parent == this) return S_OK;
-  if (&RootOf(*child) != &RootOf(*this) &&
-      DirectionalLightsUnder(RootOf(*this)) + DirectionalLightsUnder(*child) >
-          MAX_DIRECTIONAL_LIGHTS)
-    return E_INVALIDARG;
-  Ref<Frame> keep(child);
-  if (child->parent) child->parent->DeleteChild(child);
-  child->parent = this;
-  children.push_back(std::move(keep));
-  return S_OK;
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    if (!child) return E_POINTER;
+    if (child->Contains(this)) return E_INVALIDARG;
+    if (child->parent == this) return S_OK;
+    if (&RootOf(*child) != &RootOf(*this) &&
+        DirectionalLightsUnder(RootOf(*this)) + DirectionalLightsUnder(*child) >
+            MAX_DIRECTIONAL_LIGHTS)
+      return E_INVALIDARG;
+    Ref<Frame> keep(child);
+    children.reserve(children.size() + 1);  // the one step that may fail comes before any change
+    if (child->parent) child->parent->DeleteChild(child);
+    child->parent = this;
+    children.push_back(std::move(keep));
+    return S_OK;
+  });
 }
 
 HRESULT Frame::DeleteChild(Frame* child) {
@@ -90,7 +93,7 @@ HRESULT Frame::DeleteChild(Frame* child) {
 }
 
 HRESULT Frame::GetChildren(FrameArray** out) {
-  return HandOut(children, out);
+  return OutOfMemoryAsResult([&]() -> HRESULT { return HandOut(children, out); });
 }
 
 HRESULT Frame::GetParent(Frame** out) {
@@ -260,26 +263,28 @@ void Frame::Turn(const D3DVECTOR& parentAxis, float angle) {
 }
 
 HRESULT Frame::AddVisual(Visual* visual) {
-  return AddOnce(&visuals, visual);
+  return OutOfMemoryAsResult([&]() -> HRESULT { return AddOnce(&visuals, visual); });
 }
 HRESULT Frame::DeleteVisual(Visual* visual) {
   return RemoveOne(&visuals, visual);
 }
 HRESULT Frame::GetVisuals(VisualArray** out) {
-  return HandOut(visuals, out);
+  return OutOfMemoryAsResult([&]() -> HRESULT { return HandOut(visuals, out); });
 }
 HRESULT Frame::AddLight(Light* light) {
-  if (light && light->GetType() == D3DRMLIGHT_DIRECTIONAL &&
-      std::find(lights.begin(), lights.end(), light) == lights.end() &&
-      DirectionalLightsUnder(RootOf(*this)) >= MAX_DIRECTIONAL_LIGHTS)
-    return E_INVALIDARG;
-  return AddOnce(&lights, light);
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    if (light && light->GetType() == D3DRMLIGHT_DIRECTIONAL &&
+        std::find(lights.begin(), lights.end(), light) == lights.end() &&
+        DirectionalLightsUnder(RootOf(*this)) >= MAX_DIRECTIONAL_LIGHTS)
+      return E_INVALIDARG;
+    return AddOnce(&lights, light);
+  });
 }
 HRESULT Frame::DeleteLight(Light* light) {
   return RemoveOne(&lights, light);
 }
 HRESULT Frame::GetLights(LightArray** out) {
-  return HandOut(lights, out);
+  return OutOfMemoryAsResult([&]() -> HRESULT { return HandOut(lights, out); });
 }
 
 HRESULT Frame::SetSceneBackground(D3DCOLOR color) {

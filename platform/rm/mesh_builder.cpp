@@ -40,50 +40,54 @@ std::int64_t CountFaces(std::uint32_t vertexCount, std::uint32_t normalCount,
 HRESULT MeshBuilder::AddFaces(std::uint32_t vertexCount, const D3DVECTOR* newVertices,
                               std::uint32_t normalCount, const D3DVECTOR* newNormals,
                               const std::uint32_t* faceData) {
-  if ((vertexCount && !newVertices) || (normalCount && !newNormals)) return E_POINTER;
-  if (faceData && CountFaces(vertexCount, normalCount, faceData) < 0) return E_INVALIDARG;
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    if ((vertexCount && !newVertices) || (normalCount && !newNormals)) return E_POINTER;
+    if (faceData && CountFaces(vertexCount, normalCount, faceData) < 0) return E_INVALIDARG;
 
-  const auto vertexBase = static_cast<std::uint32_t>(vertices.size());
-  const auto normalBase = static_cast<std::uint32_t>(normals.size());
-  vertices.insert(vertices.end(), newVertices, newVertices + vertexCount);
-  normals.insert(normals.end(), newNormals, newNormals + normalCount);
-  for (const std::uint32_t* p = faceData; p && *p != 0;) {
-    const std::uint32_t n = *p++;
-    const auto start = static_cast<std::uint32_t>(corners.size());
-    faceStarts.push_back(start);
-    for (std::uint32_t i = 0; i < n; ++i) {
-      const std::uint32_t vertex = vertexBase + *p++;
-      const std::uint32_t normal = normalCount ? normalBase + *p++ : 0;
-      corners.push_back({vertex, normal});
+    const auto vertexBase = static_cast<std::uint32_t>(vertices.size());
+    const auto normalBase = static_cast<std::uint32_t>(normals.size());
+    vertices.insert(vertices.end(), newVertices, newVertices + vertexCount);
+    normals.insert(normals.end(), newNormals, newNormals + normalCount);
+    for (const std::uint32_t* p = faceData; p && *p != 0;) {
+      const std::uint32_t n = *p++;
+      const auto start = static_cast<std::uint32_t>(corners.size());
+      faceStarts.push_back(start);
+      for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t vertex = vertexBase + *p++;
+        const std::uint32_t normal = normalCount ? normalBase + *p++ : 0;
+        corners.push_back({vertex, normal});
+      }
+      // A face given without normals is lit flat until normals are generated.
+      if (!normalCount) {
+        D3DVECTOR flat = AreaNormal(vertices, &corners[start], n);
+        Normalize(&flat);
+        for (std::uint32_t i = 0; i < n; ++i) corners[start + i].normal = GetNormalCount();
+        normals.push_back(flat);
+      }
     }
-    // A face given without normals is lit flat until normals are generated.
-    if (!normalCount) {
-      D3DVECTOR flat = AreaNormal(vertices, &corners[start], n);
-      Normalize(&flat);
-      for (std::uint32_t i = 0; i < n; ++i) corners[start + i].normal = GetNormalCount();
-      normals.push_back(flat);
-    }
-  }
-  meshDataStale = true;
-  return S_OK;
+    meshDataStale = true;
+    return S_OK;
+  });
 }
 
 HRESULT MeshBuilder::GenerateNormals() {
-  std::vector<D3DVECTOR> smooth(vertices.size(), D3DVECTOR{0, 0, 0});
-  for (std::uint32_t f = 0; f < GetFaceCount(); ++f) {
-    const std::uint32_t start = faceStarts[f];
-    const std::uint32_t end = FaceEnd(f);
-    const D3DVECTOR normal = AreaNormal(vertices, &corners[start], end - start);
-    for (std::uint32_t c = start; c < end; ++c) {
-      D3DVECTOR& sum = smooth[corners[c].vertex];
-      sum = sum + normal;
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    std::vector<D3DVECTOR> smooth(vertices.size(), D3DVECTOR{0, 0, 0});
+    for (std::uint32_t f = 0; f < GetFaceCount(); ++f) {
+      const std::uint32_t start = faceStarts[f];
+      const std::uint32_t end = FaceEnd(f);
+      const D3DVECTOR normal = AreaNormal(vertices, &corners[start], end - start);
+      for (std::uint32_t c = start; c < end; ++c) {
+        D3DVECTOR& sum = smooth[corners[c].vertex];
+        sum = sum + normal;
+      }
     }
-  }
-  for (D3DVECTOR& n : smooth) Normalize(&n);
-  normals = std::move(smooth);
-  for (MeshCorner& corner : corners) corner.normal = corner.vertex;
-  meshDataStale = true;
-  return S_OK;
+    for (D3DVECTOR& n : smooth) Normalize(&n);
+    normals = std::move(smooth);
+    for (MeshCorner& corner : corners) corner.normal = corner.vertex;
+    meshDataStale = true;
+    return S_OK;
+  });
 }
 
 HRESULT MeshBuilder::SetPerspective(bool enabled) {
@@ -105,10 +109,12 @@ HRESULT MeshBuilder::GetNormal(std::uint32_t index, D3DVECTOR* out) const {
 }
 
 HRESULT MeshBuilder::GetFace(std::uint32_t index, std::vector<MeshCorner>* out) const {
-  if (!out) return E_POINTER;
-  if (index >= GetFaceCount()) return E_INVALIDARG;
-  out->assign(corners.begin() + faceStarts[index], corners.begin() + FaceEnd(index));
-  return S_OK;
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    if (!out) return E_POINTER;
+    if (index >= GetFaceCount()) return E_INVALIDARG;
+    out->assign(corners.begin() + faceStarts[index], corners.begin() + FaceEnd(index));
+    return S_OK;
+  });
 }
 
 namespace {

@@ -19,14 +19,16 @@ struct RenderScratch {
 
 HRESULT Viewport::Create(Device* device, Frame* camera, std::uint32_t x, std::uint32_t y,
                          std::uint32_t width, std::uint32_t height, Viewport** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  if (!device || !camera) return E_POINTER;
-  if (width == 0 || height == 0 || x > device->GetWidth() || y > device->GetHeight() ||
-      width > device->GetWidth() - x || height > device->GetHeight() - y)
-    return E_INVALIDARG;
-  *out = new Viewport(device, camera, x, y, width, height);
-  return S_OK;
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!device || !camera) return E_POINTER;
+    if (width == 0 || height == 0 || x > device->GetWidth() || y > device->GetHeight() ||
+        width > device->GetWidth() - x || height > device->GetHeight() - y)
+      return E_INVALIDARG;
+    *out = new Viewport(device, camera, x, y, width, height);
+    return S_OK;
+  });
 }
 
 Viewport::Viewport(Device* device, Frame* camera, std::uint32_t x, std::uint32_t y,
@@ -58,20 +60,22 @@ HRESULT Viewport::Clear() {
 }
 
 HRESULT Viewport::Render(Frame* frame) {
-  if (!frame) return E_POINTER;
-  D3DRMMATRIX4D worldToView;
-  if (!WorldToView(&worldToView)) return E_FAIL;
-  const Projection projection = Projection::For(x, y, width, height, field, front, back);
-  const D3DRMRENDERQUALITY quality = device->GetQuality();
-  const bool lit = (quality & D3DRMLIGHT_MASK) == D3DRMLIGHT_ON;
-  const bool flat = (quality & D3DRMSHADE_MASK) == D3DRMSHADE_FLAT;
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    if (!frame) return E_POINTER;
+    D3DRMMATRIX4D worldToView;
+    if (!WorldToView(&worldToView)) return E_FAIL;
+    const Projection projection = Projection::For(x, y, width, height, field, front, back);
+    const D3DRMRENDERQUALITY quality = device->GetQuality();
+    const bool lit = (quality & D3DRMLIGHT_MASK) == D3DRMLIGHT_ON;
+    const bool flat = (quality & D3DRMSHADE_MASK) == D3DRMSHADE_FLAT;
 
-  RenderScratch& s = *scratch;
-  s.records.clear();
-  s.lights = LightSet{};
-  CollectScene(*frame, worldToView, device->GetColorModel(), &s.records, &s.lights);
-  device->Draw({&s.records, &s.lights, lit, flat, projection, Rectangle()});
-  return S_OK;
+    RenderScratch& s = *scratch;
+    s.records.clear();
+    s.lights = LightSet{};
+    CollectScene(*frame, worldToView, device->GetColorModel(), &s.records, &s.lights);
+    device->Draw({&s.records, &s.lights, lit, flat, projection, Rectangle()});
+    return S_OK;
+  });
 }
 
 HRESULT Viewport::ForceUpdate(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -81,25 +85,27 @@ HRESULT Viewport::ForceUpdate(std::int32_t x1, std::int32_t y1, std::int32_t x2,
 }
 
 HRESULT Viewport::Pick(std::int32_t px, std::int32_t py, PickedArray** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  D3DRMMATRIX4D worldToView;
-  if (!WorldToView(&worldToView)) return E_FAIL;
-  const PixelRect rect = Rectangle();
-  std::vector<PickHit> hits;
-  if (px >= rect.left && px < rect.right && py >= rect.top && py < rect.bottom) {
-    Frame* root = camera.Get();
-    while (root->ParentFrame()) root = root->ParentFrame();
-    std::vector<DrawRecord> records;
-    LightSet unused;
-    CollectScene(*root, worldToView, device->GetColorModel(), &records, &unused);
-    const Projection projection = Projection::For(x, y, width, height, field, front, back);
-    const D3DVECTOR ray =
-        projection.RayThrough(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f);
-    hits = PickRecords(records, projection, ray, camera->WorldTransform());
-  }
-  *out = new PickedArray(std::move(hits));
-  return S_OK;
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    D3DRMMATRIX4D worldToView;
+    if (!WorldToView(&worldToView)) return E_FAIL;
+    const PixelRect rect = Rectangle();
+    std::vector<PickHit> hits;
+    if (px >= rect.left && px < rect.right && py >= rect.top && py < rect.bottom) {
+      Frame* root = camera.Get();
+      while (root->ParentFrame()) root = root->ParentFrame();
+      std::vector<DrawRecord> records;
+      LightSet unused;
+      CollectScene(*root, worldToView, device->GetColorModel(), &records, &unused);
+      const Projection projection = Projection::For(x, y, width, height, field, front, back);
+      const D3DVECTOR ray =
+          projection.RayThrough(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f);
+      hits = PickRecords(records, projection, ray, camera->WorldTransform());
+    }
+    *out = new PickedArray(std::move(hits));
+    return S_OK;
+  });
 }
 
 HRESULT Viewport::Transform(D3DRMVECTOR4D* screen, const D3DVECTOR* world) {
