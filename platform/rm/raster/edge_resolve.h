@@ -1,6 +1,9 @@
 #pragma once
 // The second half of anti-aliasing: covered pixels along soft edges, blended once the whole
 // scene is drawn, so that the picture does not depend on the order of the meshes.
+// FIXME: only mesh edges are smoothed. Where two surfaces cut through each other (a pip's rim
+// on its domino's face) the line comes from the depth test, not from an edge, and stays
+// stepped; smoothing it needs a depth per sample.
 #include <cstdint>
 #include <vector>
 
