@@ -15,10 +15,14 @@ bool ReportWanted() {
 void ReportToolbar(QToolBar* toolBar) {
   for (QAction* action : toolBar->actions()) {
     QWidget* button = toolBar->widgetForAction(action);
-    if (action->isSeparator() || button == nullptr || action->objectName().isEmpty()) continue;
+    if (action->isSeparator() || button == nullptr) continue;
+    // The minimize icon is a widget of its own, named on the widget.
+    const QString name =
+        action->objectName().isEmpty() ? button->objectName() : action->objectName();
+    if (name.isEmpty()) continue;
     const dd::RECT area = dd::ScreenRectOf(button);
-    std::printf("button %s %d %d\n", action->objectName().toLatin1().constData(),
-                (area.left + area.right) / 2, (area.top + area.bottom) / 2);
+    std::printf("button %s %d %d\n", name.toLatin1().constData(), (area.left + area.right) / 2,
+                (area.top + area.bottom) / 2);
   }
   std::printf("ready\n");
   std::fflush(stdout);

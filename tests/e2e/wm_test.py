@@ -9,11 +9,12 @@ goes on where it can, so one run tells every failure.
 """
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play  # noqa: E402
 import screens  # noqa: E402
-from session import Failure, SCREEN  # noqa: E402
+from session import Failure, SCREEN, wait_for  # noqa: E402
 
 
 def check_start(t):
@@ -69,6 +70,37 @@ def check_open(t):
                       % opened.difference(saved))
 
 
+def until(what, done, act, every=2.0):
+    """Acts, and acts again every `every` seconds, until done: a press that lands while a game
+    step runs is dropped, as a person's would be."""
+    last = [None]
+
+    def check():
+        if done():
+            return True
+        if last[0] is None or time.monotonic() - last[0] > every:
+            act()
+            last[0] = time.monotonic()
+        return False
+
+    wait_for(what, check)
+
+
+def check_minimize_and_restore(t):
+    before = screens.table_area(t.settle(), t.place)
+    wid = t.window[0]
+    until("the game's window to be minimized (unmapped)", lambda: not t.session.x.viewable(wid),
+          lambda: t.press("icon"))
+    until("the game's window to come back", lambda: t.session.x.viewable(wid),
+          lambda: t.session.xdotool("windowactivate", str(wid)))
+    screens.covers_screen(t.session, t.window, SCREEN)
+    after = screens.table_area(t.settle(), t.place)
+    if after != before:
+        t.session.save(after, "restored-table")
+        raise Failure("the restored window does not show the table: %s"
+                      % after.difference(before))
+
+
 def check_input_burst(t):
     t.input_burst()
 
@@ -106,6 +138,8 @@ CHECKS = [
     ("the Preferences dialog", check_preferences, False),
     ("the Save dialog saves the game", check_save, False),
     ("New, then Open shows the saved table", check_open, False),
+    ("minimized and restored, the window shows the table again", check_minimize_and_restore,
+     False),
     ("presses during Puter's turn are dropped", check_input_burst, False),
     ("Exit ends the program", check_exit, True),
     ("a game given on the command line opens", check_command_line_game, True),
