@@ -114,7 +114,7 @@ void Device::Clear(const PixelRect& area, std::uint32_t background) {
   const bool known = target.writes != nullptr && *target.writes == clearWrites &&
                      SameRect(area, cleared) && background == clearColor;
   const PixelRect part = known ? Intersect(area, drawn) : area;
-  rasterizer->Clear(GetPixelBuffers(), part, background);
+  rasterizer->Clear(GetPixelBuffers(), part, background, known);
   MarkChanged(part);
   drawn = {0, 0, 0, 0};
   if (known) return;

@@ -47,9 +47,11 @@ class Rasterizer {
   // The options are already checked (threads at least 1). E_OUTOFMEMORY when workers or
   // buffers cannot be had; the rasterizer then keeps drawing as before.
   virtual HRESULT SetOptions(const RenderOptions& options) = 0;
-  // Fills area with background and empties its depth.
-  virtual void Clear(const PixelBuffers& buffers, const PixelRect& area,
-                     std::uint32_t background) = 0;
+  // Fills area with background and empties its depth. With onlyDrawn the caller knows that
+  // area held background before the draws since the last clear, so only what they wrote need be
+  // filled.
+  virtual void Clear(const PixelBuffers& buffers, const PixelRect& area, std::uint32_t background,
+                     bool onlyDrawn) = 0;
   // Returns the pixels it may have written (colour or depth): nothing outside changes.
   virtual PixelRect Draw(const PixelBuffers& buffers, const DrawBatch& batch) = 0;
 };

@@ -53,10 +53,12 @@ bool Viewport::WorldToView(D3DRMMATRIX4D* out) const {
 }
 
 HRESULT Viewport::Clear() {
-  const Frame* root = camera.Get();
-  while (root->ParentFrame()) root = root->ParentFrame();
-  device->Clear(Rectangle(), root->GetSceneBackground() & 0x00FFFFFF);
-  return S_OK;
+  return OutOfMemoryAsResult([&]() -> HRESULT {
+    const Frame* root = camera.Get();
+    while (root->ParentFrame()) root = root->ParentFrame();
+    device->Clear(Rectangle(), root->GetSceneBackground() & 0x00FFFFFF);
+    return S_OK;
+  });
 }
 
 HRESULT Viewport::Render(Frame* frame) {

@@ -97,7 +97,7 @@ std::unique_ptr<Stage> SmallScene() {
 
 TEST(OutOfMemory, EveryAllocatingCallRefusesAFailedAllocation) {
   EachAllocationFails(SmallScene, [](Stage& s) {
-    s.viewport->Clear();
+    if (const HRESULT hr = s.viewport->Clear(); hr != S_OK) return hr;
     return s.viewport->Render(s.scene.Get());
   });
   EachAllocationFails(SmallScene, [](Stage& s) {

@@ -29,7 +29,7 @@ class RecordingRasterizer final : public rm::Rasterizer {
     log->options.push_back(options);
     return S_OK;
   }
-  void Clear(const rm::PixelBuffers&, const rm::PixelRect& area, std::uint32_t bg) override {
+  void Clear(const rm::PixelBuffers&, const rm::PixelRect& area, std::uint32_t bg, bool) override {
     log->clears.push_back(area);
     log->backgrounds.push_back(bg);
   }

@@ -47,22 +47,49 @@ PixelRect SoftwareRasterizer::Band(const PixelRect& area, int count, int i) {
 }
 
 void SoftwareRasterizer::Clear(const PixelBuffers& buffers, const PixelRect& area,
-                               std::uint32_t newBackground) {
+                               std::uint32_t newBackground, bool onlyDrawn) {
   background = newBackground;
-  const PixelRect depthArea = Intersect(area, depthDrawn);
+  const auto rows = static_cast<std::size_t>(buffers.height);
+  SizeRows(rows);
   const int count = BandCount(area, pool.Threads());
   const auto clearBand = [&](int i) {
     const PixelRect band = Band(area, count, i);
     for (std::int32_t row = band.top; row < band.bottom; ++row) {
+      const RowSpan drawn = drawnRows[row];
+      RowSpan& depthSpan = depthRows[row];
       std::uint32_t* color = buffers.color + std::size_t(row) * buffers.colorStride;
-      std::fill(color + area.left, color + area.right, background);
-      if (row < depthArea.top || row >= depthArea.bottom || IsEmpty(depthArea)) continue;
+      const std::int32_t left = onlyDrawn ? std::max(area.left, drawn.left) : area.left;
+      const std::int32_t right = onlyDrawn ? std::min(area.right, drawn.right) : area.right;
+      if (left < right) std::fill(color + left, color + right, background);
       float* depth = buffers.depth + std::size_t(row) * buffers.depthStride;
-      std::fill(depth + depthArea.left, depth + depthArea.right, 0.0f);
+      const std::int32_t depthLeft = std::max(area.left, depthSpan.left);
+      const std::int32_t depthRight = std::min(area.right, depthSpan.right);
+      if (depthLeft < depthRight) std::fill(depth + depthLeft, depth + depthRight, 0.0f);
+      if (area.left <= depthSpan.left && depthSpan.right <= area.right) depthSpan = {};
     }
   };
   pool.Run(count, clearBand);
-  if (Contains(area, depthDrawn)) depthDrawn = {0, 0, 0, 0};
+  std::fill(drawnRows.begin(), drawnRows.end(), RowSpan{});
+}
+
+void SoftwareRasterizer::SizeRows(std::size_t rows) {
+  if (depthRows.size() == rows && drawnRows.size() == rows) return;
+  std::vector<RowSpan> depth(rows), drawn(rows);  // may throw, before anything changes
+  depthRows.swap(depth);
+  drawnRows.swap(drawn);
+}
+
+void SoftwareRasterizer::NoteDrawn(const PixelRect& bounds) {
+  for (std::int32_t row = bounds.top; row < bounds.bottom; ++row) {
+    for (RowSpan* span : {&drawnRows[row], &depthRows[row]}) {
+      if (span->left >= span->right) {
+        *span = {bounds.left, bounds.right};
+      } else {
+        span->left = std::min(span->left, bounds.left);
+        span->right = std::max(span->right, bounds.right);
+      }
+    }
+  }
 }
 
 PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batch) {
@@ -80,12 +107,17 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
   else
     pool.Run(static_cast<int>(records.size()), prepare);
   // Only the meshes' boxes can change: the bands split those rows alone.
+  const auto rows = static_cast<std::size_t>(buffers.height);
+  SizeRows(rows);
   PixelRect drawn{0, 0, 0, 0};
-  for (std::size_t i = 0; i < records.size(); ++i)
-    if (meshes[i].planes != ALL_OUTSIDE) drawn = Union(drawn, meshes[i].bounds);
-  drawn = Intersect(drawn, batch.viewport);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (meshes[i].planes == ALL_OUTSIDE) continue;
+    const PixelRect bounds = Intersect(meshes[i].bounds, batch.viewport);
+    if (IsEmpty(bounds)) continue;
+    drawn = Union(drawn, bounds);
+    NoteDrawn(bounds);
+  }
   if (IsEmpty(drawn)) return {0, 0, 0, 0};
-  depthDrawn = Union(depthDrawn, drawn);
 
   const int count = BandCount(drawn, pool.Threads());
   const bool antialias = options.antialias && marks.size() >= static_cast<std::size_t>(count);

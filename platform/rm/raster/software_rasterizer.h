@@ -15,7 +15,8 @@ namespace rm {
 class SoftwareRasterizer final : public Rasterizer {
  public:
   HRESULT SetOptions(const RenderOptions& options) override;
-  void Clear(const PixelBuffers& buffers, const PixelRect& area, std::uint32_t background) override;
+  void Clear(const PixelBuffers& buffers, const PixelRect& area, std::uint32_t background,
+             bool onlyDrawn) override;
   PixelRect Draw(const PixelBuffers& buffers, const DrawBatch& batch) override;
 
   // The rows of band i of area when it is split into count bands.
@@ -28,9 +29,14 @@ class SoftwareRasterizer final : public Rasterizer {
   BandPool pool;
   std::vector<MeshWork> meshes;              // one per record of the current batch, reused
   std::vector<std::vector<EdgeMark>> marks;  // one list per band, reused
-  // Depth is 0 everywhere outside this rectangle, so a clear need only empty the part of its
-  // area inside it.
-  PixelRect depthDrawn{0, 0, 0, 0};
+  // Per buffer row, the columns [left, right) that may hold something: depth is 0 outside
+  // depthRows, and the draws since the last clear wrote only inside drawnRows.
+  struct RowSpan {
+    std::int32_t left = 0, right = 0;
+  };
+  std::vector<RowSpan> depthRows, drawnRows;
+  void SizeRows(std::size_t rows);
+  void NoteDrawn(const PixelRect& bounds);
   std::uint32_t background = 0;  // of the last clear
 };
 
