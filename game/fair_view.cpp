@@ -2,22 +2,6 @@
 
 #include <bit>
 
-namespace {
-
-DominoSet HandSet(const int* hand) {
-  DominoSet set = 0;
-  for (int k = 0; k < HAND_SLOTS; ++k) set |= hand[k] != 0 ? Bit(hand[k]) : 0;
-  return set;
-}
-
-int HandCount(const int* hand) {
-  int n = 0;
-  for (int k = 0; k < HAND_SLOTS; ++k) n += hand[k] != 0 ? 1 : 0;
-  return n;
-}
-
-}  // namespace
-
 void PublicRecord::Restart(int otherCount) {
   voidCount = otherCount;
   for (std::uint8_t& v : voids) v = 0;
@@ -58,7 +42,7 @@ FairView PublicRecord::Observe(Side side) {
   view.ownScore = puter ? g_puterScore : g_playerScore;
   view.otherScore = puter ? g_playerScore : g_puterScore;
   view.pileCount = BonePileEmpty() ? 0 : BONE_PILE_ENTRIES - g_bonePileNext;
-  view.otherCount = HandCount(puter ? g_playerHand : g_puterHand);
+  view.otherCount = CountDominoes(HandSet(puter ? g_playerHand : g_puterHand));
 
   // Between two decisions of the same hand the side either drew (same line, one more domino of
   // its own) or played or passed, after which the other side drew some and played one or passed.

@@ -59,6 +59,12 @@ void EndHand(SimHand& h) {
 
 }  // namespace
 
+DominoSet HandSet(const int* hand) {
+  DominoSet set = 0;
+  for (int k = 0; k < HAND_SLOTS; ++k) set |= hand[k] != 0 ? Bit(hand[k]) : 0;
+  return set;
+}
+
 int CountDominoes(DominoSet set) {
   return std::popcount(set);
 }

@@ -37,6 +37,8 @@ struct SimMove {
 
 // The line of play as the game state holds it now.
 SimLine LineFromGame();
+// The dominoes of a hand of the game state.
+DominoSet HandSet(const int* hand);
 
 // Whether the domino may be played on the arm: any domino downs on arm 1 of an empty line.
 bool Fits(const SimLine& line, int domino, int arm);

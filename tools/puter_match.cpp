@@ -61,10 +61,8 @@ struct Seat {
   // Only decisions with two or more legal plays are timed: the rest choose nothing.
   SimMove Decide() {
     const int* hand = side == Side::PUTER ? g_puterHand : g_playerHand;
-    DominoSet held = 0;
-    for (int k = 0; k < HAND_SLOTS; ++k) held |= hand[k] != 0 ? Bit(hand[k]) : 0;
     SimMove plays[MAX_MOVES];
-    const bool choice = LegalMoves(LineFromGame(), held, plays) > 1;
+    const bool choice = LegalMoves(LineFromGame(), HandSet(hand), plays) > 1;
     const auto start = std::chrono::steady_clock::now();
     SimMove move;
     if (kind == Kind::STRONG) {

@@ -33,8 +33,10 @@ class KeptPicture : public QObject {
            place - QPoint(part.left, part.top) == at - QPoint(from.left, from.top) &&
            table == colors;
   }
-  // Turns what is shown into a picture of the widget's own at `size`: a surface shown is
-  // copied, an older picture stays at the top-left, the rest is black.
+  // What is kept drawn on black at `size`: a surface shown is copied, an older picture lies at
+  // the top-left. A null image when the memory cannot be had.
+  QImage Composed(QSize size);
+  // Turns what is shown into a picture of the widget's own at `size` (Composed).
   bool KeepCopy(QSize size);
   // Draws what is kept with the painter's origin at the widget's top-left device pixel; the
   // area covered, in device pixels, or nothing while the surface is locked.
@@ -69,6 +71,14 @@ void DrawUnscaled(QPainter& painter, QPoint at, QImage& image) {
   painter.drawImage(QPointF(at) / image.devicePixelRatio(), image);
 }
 
+// A rectangle of the widget's device pixels in its logical coordinates, covering them all.
+QRect LogicalRect(const QWidget* widget, const QRect& device) {
+  const qreal ratio = widget->devicePixelRatioF();
+  return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                device.height() / ratio)
+      .toAlignedRect();
+}
+
 std::optional<QRect> KeptPicture::DrawOn(QPainter& painter) {
   if (shown == nullptr) {
     if (!picture.isNull()) DrawUnscaled(painter, QPoint(0, 0), picture);
@@ -83,20 +93,24 @@ std::optional<QRect> KeptPicture::DrawOn(QPainter& painter) {
   return QRect(at, view.size());
 }
 
+QImage KeptPicture::Composed(QSize size) {
+  QImage copy(size, QImage::Format_RGB32);
+  if (copy.isNull()) return copy;
+  copy.fill(Qt::black);
+  QPainter painter(&copy);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  DrawOn(painter);
+  return copy;
+}
+
 bool KeptPicture::KeepCopy(QSize size) {
   if (shown == nullptr && picture.size() == size) return true;
-  QImage copy(size, QImage::Format_RGB32);
+  QImage copy = Composed(size);
   if (copy.isNull() && !size.isEmpty()) {
     // Nothing of the surface may stay behind: the widget shows black.
     shown = nullptr;
     picture = QImage();
     return false;
-  }
-  copy.fill(Qt::black);
-  {
-    QPainter painter(&copy);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawOn(painter);
   }
   picture = copy;
   shown = nullptr;
@@ -111,10 +125,7 @@ bool KeptPicture::eventFilter(QObject* watched, QEvent* event) {
   const std::optional<QRect> covered = DrawOn(painter);
   // While the surface is locked the window keeps what it showed last.
   if (!covered) return false;
-  const qreal ratio = widget->devicePixelRatioF();
-  const QRectF logical(covered->x() / ratio, covered->y() / ratio, covered->width() / ratio,
-                       covered->height() / ratio);
-  const QRegion rest = QRegion(widget->rect()) - QRegion(logical.toAlignedRect());
+  const QRegion rest = QRegion(widget->rect()) - QRegion(LogicalRect(widget, *covered));
   for (const QRect& part : rest) painter.fillRect(part, Qt::black);
   return false;
 }
@@ -133,11 +144,7 @@ QSize DeviceSizeOf(const QWidget* widget) {
 // Repaints the part of the widget at `at` (device pixels) now, in its logical coordinates.
 void RepaintPart(QWidget* widget, QPoint at, QSize size) {
   const QRect shown = QRect(at, size).intersected(QRect(QPoint(0, 0), DeviceSizeOf(widget)));
-  if (shown.isEmpty()) return;
-  const qreal ratio = widget->devicePixelRatioF();
-  widget->repaint(
-      QRectF(shown.x() / ratio, shown.y() / ratio, shown.width() / ratio, shown.height() / ratio)
-          .toAlignedRect());
+  if (!shown.isEmpty()) widget->repaint(LogicalRect(widget, shown));
 }
 
 // Draws `image` at `at` into the widget's own picture (made widget-sized first).
@@ -173,13 +180,7 @@ RECT ScreenRectOf(const QWidget* widget) {
 QImage PresentedPicture(const QWidget* widget) {
   KeptPicture* kept = widget ? FindKept(widget) : nullptr;
   if (kept == nullptr || kept->Empty()) return QImage();
-  QImage copy(kept->shown ? DeviceSizeOf(widget) : kept->picture.size(), QImage::Format_RGB32);
-  copy.fill(Qt::black);
-  {
-    QPainter painter(&copy);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    kept->DrawOn(painter);
-  }
+  QImage copy = kept->Composed(kept->shown ? DeviceSizeOf(widget) : kept->picture.size());
   copy.setDevicePixelRatio(widget->devicePixelRatioF());
   return copy;
 }

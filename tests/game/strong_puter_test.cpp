@@ -55,12 +55,6 @@ class StrongPuterTest : public ::testing::Test, public GameFixture {
   ShuffleSeedSource previous;
 };
 
-DominoSet PuterHandSet() {
-  DominoSet set = 0;
-  for (int d : g_puterHand) set |= d != 0 ? Bit(d) : 0;
-  return set;
-}
-
 std::vector<std::pair<int, int>> RealLegalPlays() {
   std::vector<std::pair<int, int>> plays;
   for (int d : g_puterHand) {
@@ -79,7 +73,7 @@ TEST_F(StrongPuterTest, SimulationPlaysEveryMoveAsTheGameDoes) {
   ChooserHook hook([&]() -> int {
     const SimLine line = LineFromGame();
     SimMove moves[MAX_MOVES];
-    const int n = LegalMoves(line, PuterHandSet(), moves);
+    const int n = LegalMoves(line, HandSet(g_puterHand), moves);
     std::vector<std::pair<int, int>> simPlays;
     for (int i = 0; i < n; ++i) simPlays.emplace_back(moves[i].domino, moves[i].arm);
     std::sort(simPlays.begin(), simPlays.end());
