@@ -8,28 +8,38 @@
 #include <QWidget>
 
 #include "app/commands.h"
+#include "app/keyboard_play.h"
 #include "app/scene_table.h"
 #include "app/status_bar.h"
 #include "app/step_guard.h"
+#include "app/table_accessible.h"
 #include "app/tick_timer.h"
 #include "display/stage_wnd.h"
 #include "game/game_frame.h"
+#include "scene3d/focus_mark.h"
 
 // 0 normally; 1 after Minimize until the first repaint after the restore; 2 until the second.
 extern int g_restoreState;
 
-class CMainFrame : public QWidget, public SceneTable {
+class CMainFrame : public QWidget, public SceneTable, public TableSource {
  public:
   // Creates the window over `frame` (the primary screen) with its bars, its 3D window and a
   // first table.
   explicit CMainFrame(const QRect& frame);
   ~CMainFrame() override;
 
-  // The game's operations that need the window.
+  // The game's operations that need the window. A new table takes the keyboard's mark out of
+  // the old one first; every render puts the mark where the focus is.
+  void BuildTableScene() override;
   void RenderTable() override;
   void SetPaneText(int pane, const std::string& text) override;
   void MessageBox(const std::string& text, unsigned type) override;
   void PlaySound(int wave) override;
+  void Report(const PlayReport& report) override;
+
+  // What the accessible table reads.
+  KeyboardPlay::Target FocusedTarget() const override;
+  QRect PlaceRect(const PlacedDomino& place) const override;
 
   // Runs a command as the toolbar and its shortcuts do.
   void OnCommand(int id);
@@ -49,15 +59,24 @@ class CMainFrame : public QWidget, public SceneTable {
   CStageWnd stageWnd;
   CStatusBar* statusBar = nullptr;
   QToolBar* toolBar = nullptr;
+  KeyboardPlay keyboard;
+  CFocusMark focusMark;
+  // Owned by Qt's accessibility cache, which deletes it with the 3D window.
+  TableAccessible* accessibleTable = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Esc: the lifted domino goes back into the hand.
   void CreateLowerShortcut();
+  // The arrow keys: the mark one step on; Enter and Space: a click where the mark is.
+  void MoveFocus(int step);
+  void PressFocus();
+  void PlaceFocusMark();
   // A window size change, or a restore from minimized, with the new client width.
   void OnSize(int width);
   void OnRestoreTimer();

@@ -25,9 +25,9 @@ constexpr Button BUTTONS[] = {
     {0, ID_NEW_GAME, "Start a new game", "Ctrl+N"},
     {1, ID_OPEN_GAME, "Open a saved game", "Ctrl+O"},
     {2, ID_SAVE_GAME, "Save this game", "Ctrl+S"},
-    {3, ID_PREFERENCES, "Pivra Preferences", nullptr},
+    {3, ID_PREFERENCES, "Pivra Preferences", "Ctrl+,"},
     {4, ID_HELP, "Pivra Help", "F1"},
-    {5, ID_APP_ABOUT, "About Pivra", nullptr},
+    {5, ID_APP_ABOUT, "About Pivra", "Ctrl+F1"},
     {6, ID_APP_EXIT, "Exit Pivra", "Ctrl+Q"},
     {-1, ID_APP_EXIT, nullptr, nullptr},  // separator
     {7, ID_DRAW_DOMINO, "Draw a domino", "D"},
@@ -50,7 +50,11 @@ void AddButton(QToolBar* bar, const Button& b, const std::function<void(int)>& c
   action->setStatusTip(QString::fromLatin1(b.prompt));
   const Command id = b.command;
   QObject::connect(action, &QAction::triggered, bar, [command, id] { command(id); });
-  if (QWidget* button = bar->widgetForAction(action)) button->setFixedSize(BUTTON_SIZE);
+  if (QWidget* button = bar->widgetForAction(action)) {
+    button->setFixedSize(BUTTON_SIZE);
+    button->setAccessibleName(action->text());
+    button->setAccessibleDescription(tip);
+  }
 }
 
 }  // namespace
@@ -62,6 +66,7 @@ QToolBar* CreateMainToolBar(QWidget* window, const std::function<void(int)>& com
   bar->setFixedHeight(BAR_HEIGHT);
   bar->setIconSize(FACE_SIZE);
   bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  bar->setFocusPolicy(Qt::NoFocus);
 
   // The icon in the first slot minimizes the game.
   auto* icon = new QToolButton(bar);
@@ -70,9 +75,20 @@ QToolBar* CreateMainToolBar(QWidget* window, const std::function<void(int)>& com
   icon->setIconSize(QSize(16, 16));
   icon->setFixedSize(20, 19);
   icon->setAutoRaise(true);
-  icon->setToolTip(QStringLiteral("Minimize Pivra"));
+  const QKeySequence minimizeKeys(QStringLiteral("Ctrl+M"));
+  const QString minimizeTip = QStringLiteral("Minimize Pivra (%1)")
+                                  .arg(minimizeKeys.toString(QKeySequence::NativeText));
+  icon->setToolTip(minimizeTip);
+  icon->setAccessibleName(QStringLiteral("Minimize"));
+  icon->setAccessibleDescription(minimizeTip);
   QObject::connect(icon, &QToolButton::clicked, bar, [command] { command(ID_MINIMIZE); });
   bar->addWidget(icon);
+  auto* minimize = new QAction(bar);
+  minimize->setObjectName(QStringLiteral("minimize"));
+  minimize->setShortcut(minimizeKeys);
+  minimize->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(minimize, &QAction::triggered, bar, [command] { command(ID_MINIMIZE); });
+  window->addAction(minimize);
 
   for (const Button& b : BUTTONS) {
     if (b.face < 0) {
@@ -83,5 +99,7 @@ QToolBar* CreateMainToolBar(QWidget* window, const std::function<void(int)>& com
   }
   bar->addSeparator();
   bar->addSeparator();
+  // Keys belong to the table: Space or Enter never presses a button or the icon.
+  for (QWidget* control : bar->findChildren<QWidget*>()) control->setFocusPolicy(Qt::NoFocus);
   return bar;
 }

@@ -31,6 +31,9 @@ class CGameFrame {
   // The player pressed the domino that lies at `position` (its frame's position relative to the
   // table): a hand domino is played as the down or lifted, a line domino receives the lifted one.
   void OnDominoClicked(const C3dTriple& position);
+  // The player puts the lifted hand domino on the arm's open end, as a press on the arm's end
+  // would, but naming the arm: the keyboard's way to play.
+  void OnPlayLiftedDomino(int arm);
   // The player takes the lifted hand domino back down; nothing is then selected.
   void OnLowerDomino();
 

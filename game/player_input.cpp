@@ -11,7 +11,9 @@ bool SameSpot(const C3dTriple& a, const C3dTriple& b) {
 }  // namespace
 
 void CGameFrame::PlayerPlays(int slot, int arm) {
-  if (PlayDomino(g_playerHand[slot], arm, 0) == 0) return;
+  const int domino = g_playerHand[slot];
+  if (PlayDomino(domino, arm, 0) == 0) return;
+  table.Report({PlayEvent::PLAYED, 1, domino, arm});
   g_playerHand[slot] = 0;
   g_playerTurn = 0;
   if (AfterPlay(1) != 0) PuterTurn();
@@ -61,6 +63,13 @@ void CGameFrame::OnDominoClicked(const C3dTriple& p) {
     arm = 3;
   }
   PlayerPlays(j, arm);
+}
+
+void CGameFrame::OnPlayLiftedDomino(int arm) {
+  if (g_playerTurn != 1 || arm < 1 || arm > ARM_COUNT) return;
+  int j = 0;
+  while (j < HAND_SLOTS && g_playerHand[j] != g_selectedDomino) ++j;
+  if (j < HAND_SLOTS) PlayerPlays(j, arm);
 }
 
 void CGameFrame::OnLowerDomino() {

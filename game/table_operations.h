@@ -3,6 +3,7 @@
 // the main frame implements them over the 3D table, tests with a recording table.
 #include <string>
 
+#include "game/play_report.h"
 #include "scene3d/matrix.h"
 #include "scene3d/triple.h"
 
@@ -31,4 +32,6 @@ class TableOperations {
   virtual void MessageBox(const std::string& text, unsigned type) = 0;
   // Starts a wave resource playing and returns at once; called only while sound is on.
   virtual void PlaySound(int wave) = 0;
+  // A play, a draw or a pass has just happened; a table that has no one to tell ignores it.
+  virtual void Report(const PlayReport& report) { (void)report; }
 };

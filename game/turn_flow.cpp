@@ -41,6 +41,7 @@ void CGameFrame::DrawDomino(int byPlayer) {
         "There are no more dominoes left in the bone pile!\nYou have passed.  It's Puter's turn.",
         MB_OK);
     ++g_passCount;
+    table.Report({PlayEvent::PASSED, 1, 0, 0});
     PuterTurn();
     return;
   }
@@ -53,6 +54,7 @@ void CGameFrame::DrawDomino(int byPlayer) {
   PlaceDomino(hand[k], slots[k], byPlayer == 1 ? 1 : 0);
   PlaySound(WAVE_LAND);
   table.RenderTable();
+  table.Report({PlayEvent::DREW, byPlayer, byPlayer == 1 ? hand[k] : 0, 0});
 }
 
 void CGameFrame::PuterTurn() {
@@ -66,6 +68,7 @@ void CGameFrame::PuterTurn() {
 
   if (choice != NO_MOVE) {
     PlayDomino(g_puterHand[choice], g_puterArm, 1);
+    table.Report({PlayEvent::PLAYED, 0, g_puterHand[choice], g_puterArm});
     g_puterHand[choice] = 0;
     g_playerTurn = 1;
     ShowStatus("Status: Player's turn", 0);
@@ -75,6 +78,7 @@ void CGameFrame::PuterTurn() {
 
   g_playerTurn = 1;
   ++g_passCount;
+  table.Report({PlayEvent::PASSED, 0, 0, 0});
   if (g_passCount < 2) {
     if (g_soundOn == 1) {
       table.PlaySound(WAVE_PUTER_PASSES);
