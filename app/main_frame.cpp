@@ -90,6 +90,7 @@ void CMainFrame::CreateLowerShortcut() {
 }
 
 void CMainFrame::OnCommand(int id) {
+  if (!guard.StepRunning()) accessibleTable->PlayerActs();
   switch (id) {
     case ID_APP_EXIT:
       // A close waits for the step on the stack, which still uses the table.
@@ -146,6 +147,7 @@ void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {
   if (candidate == nullptr) candidate = shape;
   C3dTriple p;
   candidate->GetPosition(p);
+  if (!self->guard.StepRunning()) self->accessibleTable->PlayerActs();
   self->guard.RunStep([self, p] { self->game.OnDominoClicked(p); });
 }
 
@@ -205,8 +207,9 @@ QRect CMainFrame::PlaceRect(const PlacedDomino& place) const {
     box |= QRect(x, y, 1, 1);
   }
   const qreal ratio = stageWnd.devicePixelRatioF();
-  return QRect(QPoint(static_cast<int>(box.left() / ratio), static_cast<int>(box.top() / ratio)),
-               QPoint(static_cast<int>(box.right() / ratio), static_cast<int>(box.bottom() / ratio)));
+  return QRect(
+      QPoint(static_cast<int>(box.left() / ratio), static_cast<int>(box.top() / ratio)),
+      QPoint(static_cast<int>(box.right() / ratio), static_cast<int>(box.bottom() / ratio)));
 }
 
 void CMainFrame::keyPressEvent(QKeyEvent* event) {
@@ -246,6 +249,7 @@ void CMainFrame::MoveFocus(int step) {
 void CMainFrame::PressFocus() {
   if (guard.StepRunning()) return;
   keyboard.Activate();
+  accessibleTable->PlayerActs();
   const KeyboardPlay::Target target = keyboard.Focused();
   switch (target.kind) {
     case KeyboardPlay::Kind::HAND:

@@ -25,9 +25,7 @@ class TableItem : public QAccessibleInterface, public QAccessibleTextInterface {
   bool isValid() const override { return table.isValid(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return table.window(); }
-  QAccessibleInterface* parent() const override {
-    return const_cast<TableAccessible*>(&table);
-  }
+  QAccessibleInterface* parent() const override { return const_cast<TableAccessible*>(&table); }
   QAccessibleInterface* child(int) const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* focusChild() const override { return nullptr; }
@@ -125,6 +123,8 @@ class TableItem : public QAccessibleInterface, public QAccessibleTextInterface {
         return LiftedSlot() == index ? Words::tr("lifted") : QString();
       case Kind::END:
         return Words::tr("Enter plays the lifted domino here");
+      case Kind::NEWS:
+        return table.RecentNews();
       default:
         return QString();
     }
@@ -198,7 +198,8 @@ QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
 QString TableAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Name) return Words::tr("Table");
   if (t == QAccessible::Description)
-    return Words::tr("Arrow keys choose a domino and an end, Enter plays, Esc puts it back, D draws");
+    return Words::tr(
+        "Arrow keys choose a domino and an end, Enter plays, Esc puts it back, D draws");
   return QAccessibleWidget::text(t);
 }
 
@@ -235,6 +236,7 @@ void TableAccessible::TableChanged() {
 void TableAccessible::Say(const QString& text) {
   const QString before = news;
   news = text;
+  recent.append(text);
   QAccessibleEvent named(newsItem, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
   QAccessibleTextUpdateEvent changed(newsItem, 0, before, news);

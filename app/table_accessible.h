@@ -4,6 +4,7 @@
 // and pass as it happens. The keyboard's focus is the accessible focus.
 #include <QAccessibleWidget>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "app/keyboard_play.h"
@@ -41,11 +42,15 @@ class TableAccessible : public QAccessibleWidget {
   void FocusMoved();
   // The hand, the ends or the counts changed.
   void TableChanged();
-  // A line of news, said at once.
+  // A line of news, said at once. The news line's description keeps every line said since
+  // the player last acted, so a turn of Puter's can be read again whole.
   void Say(const QString& text);
+  // The player acts: what follows is news of this move.
+  void PlayerActs() { recent.clear(); }
 
   const TableSource& Source() const { return source; }
   QString News() const { return news; }
+  QString RecentNews() const { return recent.join(QLatin1Char('\n')); }
   // The item for a target, or null.
   TableItem* ItemFor(const KeyboardPlay::Target& target) const;
   QRect ToScreen(const QRect& local) const;
@@ -55,6 +60,7 @@ class TableAccessible : public QAccessibleWidget {
 
   const TableSource& source;
   QString news;
+  QStringList recent;
   // Made once, named from the game state when asked; Qt's accessibility cache owns them once
   // registered, so they go through it when the table goes.
   std::vector<TableItem*> handItems;  // by slot

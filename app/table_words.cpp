@@ -64,11 +64,13 @@ QString OpenEndText(int arm) {
 }
 
 QString PuterHandText() {
-  return Words::tr("Puter holds %n domino(es)", nullptr, PuterCount());
+  const int n = PuterCount();
+  return n == 1 ? Words::tr("Puter holds one domino") : Words::tr("Puter holds %1 dominoes").arg(n);
 }
 
 QString BonePileText() {
-  return Words::tr("Bone pile: %n domino(es)", nullptr, PileCount());
+  const int n = PileCount();
+  return n == 1 ? Words::tr("Bone pile: one domino") : Words::tr("Bone pile: %1 dominoes").arg(n);
 }
 
 QString ReportText(const PlayReport& report) {
@@ -78,8 +80,9 @@ QString ReportText(const PlayReport& report) {
       return (player ? Words::tr("You play %1 on the %2.") : Words::tr("Puter plays %1 on the %2."))
           .arg(DominoName(report.domino), EndName(report.arm));
     case PlayEvent::DREW:
-      return (player ? Words::tr("You draw %1.").arg(DominoName(report.domino)) : Words::tr("Puter draws."))
-             + QLatin1Char(' ') + BonePileText();
+      return (player ? Words::tr("You draw %1.").arg(DominoName(report.domino))
+                     : Words::tr("Puter draws.")) +
+             QLatin1Char(' ') + BonePileText();
     case PlayEvent::PASSED:
       return player ? Words::tr("You pass.") : Words::tr("Puter passes.");
   }

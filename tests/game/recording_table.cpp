@@ -30,6 +30,7 @@ void GameFixture::FreshLine() {
 void RecordingTable::BuildTableScene() {
   for (Shape& s : shapes) s = Shape{};
   events.emplace_back(TableEvent::Build);
+  reportsAtBuild = reports.size();
 }
 
 void RecordingTable::PlaceDomino(int domino, const C3dTriple& position, int faceUp) {

@@ -49,6 +49,7 @@ class RecordingTable : public TableOperations {
   void SetPaneText(int pane, const std::string& text) override;
   void MessageBox(const std::string& text, unsigned type) override;
   void PlaySound(int wave) override;
+  void Report(const PlayReport& report) override { reports.push_back(report); }
 
   // Pips toward the viewer (who looks along +z): the shape's z axis still points away.
   bool FaceUp(int domino) const { return shapes[domino].transform.m[2][2] > 0.5; }
@@ -63,6 +64,9 @@ class RecordingTable : public TableOperations {
   Shape shapes[DOMINO_COUNT + 1];
   std::string panes[6];
   std::vector<TableEvent> events;
+  std::vector<PlayReport> reports;
+  // How many reports there were when the table was last built: those after are this hand's.
+  std::size_t reportsAtBuild = 0;
 };
 
 // Installs a fresh game state, a fake clock and a fixed shuffle seed for one test.
