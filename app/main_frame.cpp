@@ -100,7 +100,9 @@ void CMainFrame::OnCommand(int id) {
       guard.RunStep([this] { game.OnNewGame(); });
       break;
     case ID_DRAW_DOMINO:
-      guard.RunStep([this] { game.OnDrawDomino(); });
+      // From the keyboard, the focus is said again once the draw is done: the hand changed.
+      if (guard.RunStep([this] { game.OnDrawDomino(); }) && keyboard.Active())
+        accessibleTable->FocusMoved();
       break;
     case ID_OPEN_GAME:
       guard.RunStep([this] { OnOpenGame(game, ChooseFromDialog); });
@@ -179,13 +181,11 @@ void CMainFrame::SetPaneText(int pane, const std::string& text) {
   const QString shown = statusBar->GetPaneText(pane);
   if (shown != before) {
     accessibleTable->Say(shown);
-    if (pane == PANE_STATUS) accessibleTable->TableChanged();
   }
 }
 
 void CMainFrame::Report(const PlayReport& report) {
   accessibleTable->Say(ReportText(report));
-  accessibleTable->TableChanged();
 }
 
 KeyboardPlay::Target CMainFrame::FocusedTarget() const {

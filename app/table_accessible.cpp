@@ -228,11 +228,6 @@ void TableAccessible::FocusMoved() {
   }
 }
 
-void TableAccessible::TableChanged() {
-  QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
-  QAccessible::updateAccessibility(&reorder);
-}
-
 void TableAccessible::Say(const QString& text) {
   const QString before = news;
   news = text;

@@ -40,8 +40,6 @@ class TableAccessible : public QAccessibleWidget {
 
   // The keyboard's focus moved: a screen reader hears the focused item.
   void FocusMoved();
-  // The hand, the ends or the counts changed.
-  void TableChanged();
   // A line of news, said at once. The news line's description keeps every line said since
   // the player last acted, so a turn of Puter's can be read again whole.
   void Say(const QString& text);

@@ -206,6 +206,11 @@ class Session:
     def click(self, x, y):
         self.xdotool("mousemove", str(x), str(y), "click", "1")
 
+    def pointer(self):
+        """Where the pointer is: "x:.. y:.. screen:.. window:.."."""
+        return subprocess.run(["xdotool", "getmouselocation"], env=self.screen_env, check=True,
+                              capture_output=True, text=True).stdout.strip()
+
     def key(self, *names):
         self.xdotool("key", "--delay", "40", *names)
 
