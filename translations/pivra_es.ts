@@ -53,7 +53,7 @@
         <source>There are no more dominoes left in the bone pile!
 You have passed.  It&apos;s Puter&apos;s turn.</source>
         <translation>¡No quedan fichas en el pozo!
-Has pasado.  Le toca a Puter.</translation>
+Usted pasa.  Le toca a Puter.</translation>
     </message>
     <message>
         <source>Status: Player&apos;s turn</source>
@@ -95,7 +95,7 @@ de Puter volvió a ganar!</translation>
     </message>
     <message>
         <source>Congratulations!  You won the game!</source>
-        <translation>¡Enhorabuena!  ¡Has ganado la partida!</translation>
+        <translation>¡Enhorabuena!  ¡Ha ganado la partida!</translation>
     </message>
     <message>
         <source>Save this Domino Game</source>

@@ -18,7 +18,8 @@ QIcon ToolbarFace(int index, const QString& word) {
   if (index < 0 || index >= res::TOOLBAR_FACE_COUNT) return {};
   QIcon icon;
   if (!word.isEmpty() && word != QLatin1String(FACE_WORDS[index]) && WordFitsFace(word)) {
-    for (int scale = 1; scale <= 3; ++scale) icon.addPixmap(QPixmap::fromImage(DrawFace(word, scale)));
+    for (int scale = 1; scale <= 3; ++scale)
+      icon.addPixmap(QPixmap::fromImage(DrawFace(word, scale)));
     return icon;
   }
   for (int scale = 1; scale <= 3; ++scale) {
