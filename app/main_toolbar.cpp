@@ -35,7 +35,7 @@ constexpr Button BUTTONS[] = {
 };
 
 // The faces' words, which also name the buttons; "Toolbar face" translations are drawn on the
-// faces (shell::ToolbarFace), so they are short: see translations/README.md.
+// faces (shell::ToolbarFace), so they are short: see the README, Languages.
 const char* const FACE_NAMES[] = {
     QT_TRANSLATE_NOOP("Toolbar face", "New"),  QT_TRANSLATE_NOOP("Toolbar face", "Open"),
     QT_TRANSLATE_NOOP("Toolbar face", "Save"), QT_TRANSLATE_NOOP("Toolbar face", "Pref"),

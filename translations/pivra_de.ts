@@ -167,7 +167,7 @@ Puter hat schon wieder gewonnen!</translation>
     </message>
     <message>
         <source>Strong Puter: looks ahead, sees no hidden domino</source>
-        <translation>Starker Puter: denkt voraus, sieht keine verdeckten Steine</translation>
+        <translation>Starker Puter: plant voraus, sieht nichts Verdecktes</translation>
     </message>
 </context>
 <context>

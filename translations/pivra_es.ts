@@ -167,7 +167,7 @@ de Puter volvió a ganar!</translation>
     </message>
     <message>
         <source>Strong Puter: looks ahead, sees no hidden domino</source>
-        <translation>Puter fuerte: piensa por adelantado, no ve fichas ocultas</translation>
+        <translation>Puter fuerte: se anticipa, no ve fichas ocultas</translation>
     </message>
 </context>
 <context>

@@ -167,7 +167,7 @@ de Puter a encore gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Strong Puter: looks ahead, sees no hidden domino</source>
-        <translation>Puter fort&#xa0;: calcule à l&apos;avance, ne voit aucun domino caché</translation>
+        <translation>Puter fort&#xa0;: prévoit, ne voit aucun domino caché</translation>
     </message>
 </context>
 <context>
