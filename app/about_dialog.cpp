@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 
 // Template 100, in dialog units.
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About pivra"));
+  setWindowTitle(QCoreApplication::translate("About", "About pivra"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   const DialogUnits du(font());
@@ -25,7 +26,8 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(shell::AppIcon().pixmap(QSize(side, side), devicePixelRatioF()));
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  text = new QLabel(QString::fromLatin1(ABOUT_TEXT), this);
+  text = new QLabel(QCoreApplication::translate("About", ABOUT_TEXT).arg(QLatin1String(VERSION)),
+                    this);
   text->setTextFormat(Qt::PlainText);
   QRect textRect = du.Rect(55, 13, 71, 8);
   // The line is never cut off, whatever the font's widths.
@@ -34,7 +36,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   textRect.setHeight(std::max(textRect.height(), text->fontMetrics().height()));
   text->setGeometry(textRect);
 
-  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton = new QPushButton(QCoreApplication::translate("About", "OK"), this);
   okButton->setGeometry(du.Rect(178, 7, 32, 14));
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -6,7 +6,9 @@ class QLabel;
 
 class CAboutDialog : public QDialog {
  public:
-  static constexpr const char* ABOUT_TEXT = "Pivra   -  Version 1.6";
+  static constexpr const char* VERSION = "1.6";
+  // The line beside the icon; %1 is the version.
+  static constexpr const char* ABOUT_TEXT = QT_TRANSLATE_NOOP("About", "Pivra   -  Version %1");
 
   explicit CAboutDialog(QWidget* parent = nullptr);
 

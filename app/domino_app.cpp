@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <memory>
 
+#include "app/language.h"
 #include "app/settings.h"
 #include "game/state.h"
 #include "platform/shell/profile.h"
@@ -20,6 +21,8 @@ CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
   QApplication::setApplicationName(QStringLiteral("Pivra"));
   // Docks and task switchers find the installed desktop entry and icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(PIVRA_APP_ID));
+  // The desktop's language, before any window is made.
+  InstallTranslations();
   // The game keeps one settings file of its own. Qt's dialogs would also keep their history
   // in a file of Qt's (QtProject.conf); a folder that cannot exist keeps them from writing it.
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {

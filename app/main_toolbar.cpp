@@ -1,6 +1,7 @@
 #include "app/main_toolbar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QToolButton>
 
@@ -22,23 +23,31 @@ struct Button {
 
 // The toolbar after the icon, with its separators, in order.
 constexpr Button BUTTONS[] = {
-    {0, ID_NEW_GAME, "Start a new game", "Ctrl+N"},
-    {1, ID_OPEN_GAME, "Open a saved game", "Ctrl+O"},
-    {2, ID_SAVE_GAME, "Save this game", "Ctrl+S"},
-    {3, ID_PREFERENCES, "Pivra Preferences", "Ctrl+,"},
-    {4, ID_HELP, "Pivra Help", "F1"},
-    {5, ID_APP_ABOUT, "About Pivra", "Ctrl+F1"},
-    {6, ID_APP_EXIT, "Exit Pivra", "Ctrl+Q"},
+    {0, ID_NEW_GAME, QT_TRANSLATE_NOOP("Toolbar", "Start a new game"), "Ctrl+N"},
+    {1, ID_OPEN_GAME, QT_TRANSLATE_NOOP("Toolbar", "Open a saved game"), "Ctrl+O"},
+    {2, ID_SAVE_GAME, QT_TRANSLATE_NOOP("Toolbar", "Save this game"), "Ctrl+S"},
+    {3, ID_PREFERENCES, QT_TRANSLATE_NOOP("Toolbar", "Pivra Preferences"), "Ctrl+,"},
+    {4, ID_HELP, QT_TRANSLATE_NOOP("Toolbar", "Pivra Help"), "F1"},
+    {5, ID_APP_ABOUT, QT_TRANSLATE_NOOP("Toolbar", "About Pivra"), "Ctrl+F1"},
+    {6, ID_APP_EXIT, QT_TRANSLATE_NOOP("Toolbar", "Exit Pivra"), "Ctrl+Q"},
     {-1, ID_APP_EXIT, nullptr, nullptr},  // separator
-    {7, ID_DRAW_DOMINO, "Draw a domino", "D"},
+    {7, ID_DRAW_DOMINO, QT_TRANSLATE_NOOP("Toolbar", "Draw a domino"), "D"},
 };
 
-const char* const FACE_NAMES[] = {"New", "Open", "Save", "Pref", "Help", "About", "Exit", "Draw"};
+// The faces' words, which also name the buttons; "Toolbar face" translations are drawn on the
+// faces (shell::ToolbarFace), so they are short: see the README, Languages.
+const char* const FACE_NAMES[] = {
+    QT_TRANSLATE_NOOP("Toolbar face", "New"),  QT_TRANSLATE_NOOP("Toolbar face", "Open"),
+    QT_TRANSLATE_NOOP("Toolbar face", "Save"), QT_TRANSLATE_NOOP("Toolbar face", "Pref"),
+    QT_TRANSLATE_NOOP("Toolbar face", "Help"), QT_TRANSLATE_NOOP("Toolbar face", "About"),
+    QT_TRANSLATE_NOOP("Toolbar face", "Exit"), QT_TRANSLATE_NOOP("Toolbar face", "Draw")};
 
 void AddButton(QToolBar* bar, const Button& b, const std::function<void(int)>& command) {
-  QAction* action = bar->addAction(shell::ToolbarFace(b.face), FACE_NAMES[b.face]);
+  const QString word = QCoreApplication::translate("Toolbar face", FACE_NAMES[b.face]);
+  QAction* action = bar->addAction(shell::ToolbarFace(b.face, word), word);
   action->setObjectName(FACE_NAMES[b.face]);
-  QString tip = QString::fromLatin1(b.prompt);
+  const QString prompt = QCoreApplication::translate("Toolbar", b.prompt);
+  QString tip = prompt;
   if (b.shortcut != nullptr) {
     const QKeySequence keys(QString::fromLatin1(b.shortcut));
     action->setShortcut(keys);
@@ -47,7 +56,7 @@ void AddButton(QToolBar* bar, const Button& b, const std::function<void(int)>& c
     tip += QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText));
   }
   action->setToolTip(tip);
-  action->setStatusTip(QString::fromLatin1(b.prompt));
+  action->setStatusTip(prompt);
   const Command id = b.command;
   QObject::connect(action, &QAction::triggered, bar, [command, id] { command(id); });
   if (QWidget* button = bar->widgetForAction(action)) {
@@ -76,10 +85,11 @@ QToolBar* CreateMainToolBar(QWidget* window, const std::function<void(int)>& com
   icon->setFixedSize(20, 19);
   icon->setAutoRaise(true);
   const QKeySequence minimizeKeys(QStringLiteral("Ctrl+M"));
-  const QString minimizeTip = QStringLiteral("Minimize Pivra (%1)")
-                                  .arg(minimizeKeys.toString(QKeySequence::NativeText));
+  const QString minimizeTip =
+      QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("Toolbar", "Minimize Pivra"),
+                                    minimizeKeys.toString(QKeySequence::NativeText));
   icon->setToolTip(minimizeTip);
-  icon->setAccessibleName(QStringLiteral("Minimize"));
+  icon->setAccessibleName(QCoreApplication::translate("Toolbar", "Minimize"));
   icon->setAccessibleDescription(minimizeTip);
   QObject::connect(icon, &QToolButton::clicked, bar, [command] { command(ID_MINIMIZE); });
   bar->addWidget(icon);

@@ -1,6 +1,7 @@
 #include "app/prefs_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -126,7 +127,7 @@ class CPreviewLayer : public QWidget {
 
 CPrefsDialog::CPrefsDialog(QWidget* parent, const QString& bitmapPath)
     : QDialog(parent), previewBitmap(LoadPreviewBitmap(bitmapPath)) {
-  setWindowTitle(QStringLiteral("Pivra Preferences"));
+  setWindowTitle(QCoreApplication::translate("Preferences", "Pivra Preferences"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   LayOut();
@@ -140,25 +141,25 @@ void CPrefsDialog::LayOut() {
   setFixedSize(du.X(254), du.Y(175));
 
   auto group = [&](const char* title, QRect rect) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), this);
+    auto* box = new QGroupBox(QCoreApplication::translate("Preferences", title), this);
     box->setGeometry(rect);
   };
-  group("Sound", du.Rect(19, 9, 46, 35));
-  group("Domino Set", du.Rect(21, 52, 92, 109));
-  group("Background Color", du.Rect(136, 52, 95, 109));
+  group(QT_TRANSLATE_NOOP("Preferences", "Sound"), du.Rect(19, 9, 46, 35));
+  group(QT_TRANSLATE_NOOP("Preferences", "Domino Set"), du.Rect(21, 52, 92, 109));
+  group(QT_TRANSLATE_NOOP("Preferences", "Background Color"), du.Rect(136, 52, 95, 109));
 
-  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton = new QPushButton(QCoreApplication::translate("Preferences", "OK"), this);
   okButton->setGeometry(du.Rect(141, 20, 42, 18));
   okButton->setDefault(true);
-  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton = new QPushButton(QCoreApplication::translate("Preferences", "Cancel"), this);
   cancelButton->setGeometry(du.Rect(189, 20, 42, 18));
 
-  soundOn = new QRadioButton(QStringLiteral("On"), this);
+  soundOn = new QRadioButton(QCoreApplication::translate("Preferences", "On"), this);
   soundOn->setGeometry(du.Rect(26, 20, 25, 10));
-  soundOff = new QRadioButton(QStringLiteral("Off"), this);
+  soundOff = new QRadioButton(QCoreApplication::translate("Preferences", "Off"), this);
   soundOff->setGeometry(du.Rect(26, 31, 25, 10));
 
-  auto* speedLabel = new QLabel(QStringLiteral("Speed:"), this);
+  auto* speedLabel = new QLabel(QCoreApplication::translate("Preferences", "Speed:"), this);
   speedLabel->setGeometry(du.Rect(79, 27, 24, 8));
 
   auto numberBox = [&](QRect rect, void (CPrefsDialog::*changed)()) {
@@ -177,7 +178,9 @@ void CPrefsDialog::LayOut() {
 
   // The one row below the other controls: which Puter plays.
   strongPuter =
-      new QCheckBox(QStringLiteral("Strong Puter: looks ahead, sees no hidden domino"), this);
+      new QCheckBox(QCoreApplication::translate("Preferences",
+                                                "Strong Puter: looks ahead, sees no hidden domino"),
+                    this);
   strongPuter->setGeometry(du.Rect(21, 163, 210, 10));
 
   auto* layer = new CPreviewLayer(this);

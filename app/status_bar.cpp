@@ -1,20 +1,32 @@
 #include "app/status_bar.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 // The panes' texts at creation, which also give their widths: the title, a spacer, the game
-// status, a spacer, Puter's score and the player's score.
-const char* const INITIAL_TEXT[CStatusBar::PANE_COUNT] = {
-    "Pivra",
-    "            ",
-    "           Status:  No Game                    ",
-    "            ",
-    "  Puter's score: 0     ",
-    "  Player's score: 0     ",
+// status, a spacer, Puter's score and the player's score. Each is its words between spaces.
+struct InitialText {
+  int before;
+  const char* words;
+  int after;
 };
+constexpr InitialText INITIAL_TEXT[CStatusBar::PANE_COUNT] = {
+    {0, "Pivra", 0},
+    {12, "", 0},
+    {11, QT_TRANSLATE_NOOP("Status bar", "Status:  No Game"), 20},
+    {12, "", 0},
+    {2, QT_TRANSLATE_NOOP("Status bar", "Puter's score: 0"), 5},
+    {2, QT_TRANSLATE_NOOP("Status bar", "Player's score: 0"), 5},
+};
+
+QString Padded(const InitialText& initial, const QString& words) {
+  return QString(initial.before, u' ') + words + QString(initial.after, u' ');
+}
 
 }  // namespace
 
@@ -23,10 +35,20 @@ CStatusBar::CStatusBar(QWidget* parent) : QWidget(parent) {
   row->setContentsMargins(2, 1, 2, 1);
   row->setSpacing(2);
   for (int i = 0; i < PANE_COUNT; ++i) {
-    panes[i] = new QLabel(QString::fromLatin1(INITIAL_TEXT[i]), this);
+    const InitialText& initial = INITIAL_TEXT[i];
+    const QString english = Padded(initial, QString::fromLatin1(initial.words));
+    // The title is the program's name in every language.
+    const QString translated =
+        i == 0 || !*initial.words
+            ? english
+            : Padded(initial, QCoreApplication::translate("Status bar", initial.words));
+    panes[i] = new QLabel(translated, this);
     panes[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panes[i]->setObjectName(QStringLiteral("pane%1").arg(i));
-    const int width = panes[i]->fontMetrics().horizontalAdvance(panes[i]->text()) + 8;
+    // The English widths, or wider where a translation needs it.
+    const QFontMetrics metrics = panes[i]->fontMetrics();
+    const int width =
+        std::max(metrics.horizontalAdvance(english), metrics.horizontalAdvance(translated)) + 8;
     panes[i]->setFixedWidth(width);
     row->addWidget(panes[i]);
   }

@@ -4,6 +4,7 @@
 
 #include "game/game_frame.h"
 #include "game/layout.h"
+#include "platform/core/game_text.h"
 #include "platform/core/message_types.h"
 
 namespace {
@@ -48,7 +49,7 @@ int CGameFrame::PlayDomino(int domino, int arm, int turnOver) {
   }
 
   if (!Shows(domino, g_openEnd[arm - 1])) {
-    table.MessageBox("That domino won't play there!", MB_OK);
+    table.MessageBox(GameText::tr("That domino won't play there!"), MB_OK);
     return 0;
   }
 

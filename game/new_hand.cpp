@@ -4,6 +4,7 @@
 
 #include "game/game_frame.h"
 #include "game/layout.h"
+#include "platform/core/game_text.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ void CGameFrame::NewHand() {
   g_drawCount = 0;
 
   if (g_puterDownsNext == 0) {
-    ShowStatus("Status: Player's down", 0);
+    ShowStatus(GameText::tr("Status: Player's down"), 0);
     g_puterDownsNext = 1;
     g_playerTurn = 1;
   } else {
-    ShowStatus("Status: Puter downs", 0);
+    ShowStatus(GameText::tr("Status: Puter downs"), 0);
     g_puterDownsNext = 0;
     PuterTurn();
   }
@@ -79,7 +80,7 @@ void CGameFrame::NewHand() {
 
 void CGameFrame::OnNewGame() {
   g_playerScore = g_puterScore = 0;
-  ShowStatus("Status: Shuffling...", 0);
+  ShowStatus(GameText::tr("Status: Shuffling..."), 0);
   g_puterDownsNext = 0;
   NewHand();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/game_frame.h"
+#include "platform/core/game_text.h"
 
 namespace {
 
@@ -50,9 +51,11 @@ int HandPips(const int* hand) {
 
 void CGameFrame::ShowStatus(const std::string& text, int value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s %d", "Puter's Score:", g_puterScore);
+  std::snprintf(buffer, sizeof buffer, "%s %d", GameText::tr("Puter's Score:").c_str(),
+                g_puterScore);
   table.SetPaneText(PANE_PUTER_SCORE, buffer);
-  std::snprintf(buffer, sizeof buffer, "%s %d", "Player's Score:", g_playerScore);
+  std::snprintf(buffer, sizeof buffer, "%s %d", GameText::tr("Player's Score:").c_str(),
+                g_playerScore);
   table.SetPaneText(PANE_PLAYER_SCORE, buffer);
   if (value == 0) {
     table.SetPaneText(PANE_STATUS, text);

@@ -2,6 +2,7 @@
 #include "game/game_frame.h"
 #include "game/puter_level.h"
 #include "game/scoring.h"
+#include "platform/core/game_text.h"
 #include "platform/core/message_types.h"
 
 namespace {
@@ -37,9 +38,9 @@ void CGameFrame::TurnPuterHandFaceUp() {
 void CGameFrame::DrawDomino(int byPlayer) {
   if (byPlayer == 1 && BonePileEmpty()) {
     g_playerTurn = 0;
-    table.MessageBox(
-        "There are no more dominoes left in the bone pile!\nYou have passed.  It's Puter's turn.",
-        MB_OK);
+    table.MessageBox(GameText::tr("There are no more dominoes left in the bone pile!\nYou have "
+                                  "passed.  It's Puter's turn."),
+                     MB_OK);
     ++g_passCount;
     table.Report({PlayEvent::PASSED, 1, 0, 0});
     PuterTurn();
@@ -71,7 +72,7 @@ void CGameFrame::PuterTurn() {
     table.Report({PlayEvent::PLAYED, 0, g_puterHand[choice], g_puterArm});
     g_puterHand[choice] = 0;
     g_playerTurn = 1;
-    ShowStatus("Status: Player's turn", 0);
+    ShowStatus(GameText::tr("Status: Player's turn"), 0);
     AfterPlay(0);
     return;
   }
@@ -83,9 +84,9 @@ void CGameFrame::PuterTurn() {
     if (g_soundOn == 1) {
       table.PlaySound(WAVE_PUTER_PASSES);
     } else {
-      table.MessageBox("Puter passes.", MB_OK | MB_ICONINFORMATION);
+      table.MessageBox(GameText::tr("Puter passes."), MB_OK | MB_ICONINFORMATION);
     }
-    ShowStatus("Status: Puter passes", 0);
+    ShowStatus(GameText::tr("Status: Puter passes"), 0);
     return;
   }
   // Nobody can play: the hand is blocked.
@@ -111,17 +112,17 @@ int CGameFrame::AfterPlay(int byPlayer) {
   if (score != 0) {
     if (byPlayer == 1) {
       g_playerScore += score;
-      ShowStatus("Status: Player scores ", score);
+      ShowStatus(GameText::tr("Status: Player scores "), score);
     } else {
       g_puterScore += score;
-      ShowStatus("Status: Puter scores ", score);
+      ShowStatus(GameText::tr("Status: Puter scores "), score);
     }
     if (EitherSideWon()) {
       GameOver();
       return 0;
     }
   } else if (byPlayer == 1) {
-    ShowStatus("Status: Puter plays", 0);
+    ShowStatus(GameText::tr("Status: Puter plays"), 0);
   }
 
   AdvanceSpinner();
@@ -140,23 +141,24 @@ void CGameFrame::HandOver() {
   const int puter = RoundToFive(HandPips(g_puterHand));
   if (puter < player) {
     g_puterScore += player;
-    ShowStatus("Status: Puter scores ", player);
+    ShowStatus(GameText::tr("Status: Puter scores "), player);
   } else if (player < puter) {
     g_playerScore += puter;
-    ShowStatus("Status: Player scores ", puter);
+    ShowStatus(GameText::tr("Status: Player scores "), puter);
   }
   if (EitherSideWon()) {
     GameOver();
     return;
   }
-  table.MessageBox("This hand is over.", MB_OK | MB_ICONINFORMATION);
+  table.MessageBox(GameText::tr("This hand is over."), MB_OK | MB_ICONINFORMATION);
   NewHand();
 }
 
 int CGameFrame::GameOver() {
-  ShowStatus("Status: Game over", 0);
-  table.MessageBox(g_playerScore < g_puterScore ? "Nice game, but that rascal,\nPuter won again!"
-                                                : "Congratulations!  You won the game!",
+  ShowStatus(GameText::tr("Status: Game over"), 0);
+  table.MessageBox(g_playerScore < g_puterScore
+                       ? GameText::tr("Nice game, but that rascal,\nPuter won again!")
+                       : GameText::tr("Congratulations!  You won the game!"),
                    MB_OK);
   g_playerTurn = 0;
   return 0;

@@ -1,6 +1,7 @@
 #include "savegame/open_game.h"
 
 #include "game/layout.h"
+#include "platform/core/game_text.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void RestoreGame(CGameFrame& game, const SaveGameRecord& record) {
   }
 
   g_playerTurn = 1;
-  game.ShowStatus("Status: Game opened", 0);
+  game.ShowStatus(GameText::tr("Status: Game opened"), 0);
   table.RenderTable();
   g_drawCount = 0;
   g_selectedDomino = NO_SELECTION;

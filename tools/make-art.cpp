@@ -12,12 +12,9 @@
 // like the 256; those four are installed only, not compiled in.
 //
 // Toolbar faces: eight text labels, New Open Save Pref Help About Exit Draw, each 24x10 pixels,
-// in one strip, in 16 colours (indexed, index 0 transparent, the rest black at rising
-// coverage). The 1x size uses a hand-made pixel font so that every stroke is one whole
-// pixel; the 2x and 3x strips for high-DPI screens are set in DejaVu Sans Bold.
+// in one strip, drawn as platform/shell/face_art.h says (a pixel font at 1x, DejaVu Sans Bold
+// at 2x and 3x, 16 colours); translated faces are drawn the same way at run time.
 #include <QtCore/QDir>
-#include <QtGui/QFont>
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
@@ -25,18 +22,11 @@
 #include <QtGui/QPainterPath>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
+
+#include "platform/shell/face_art.h"
 
 namespace {
-
-constexpr int FACE_WIDTH = 24;
-constexpr int FACE_HEIGHT = 10;
-const std::array<const char*, 8> LABELS = {"New",  "Open",  "Save", "Pref",
-                                           "Help", "About", "Exit", "Draw"};
 
 const QColor BODY(30, 140, 60);
 const QColor BODY_LIGHT(70, 180, 95);
@@ -44,114 +34,18 @@ const QColor EDGE(10, 75, 30);
 const QColor PIP(255, 255, 255);
 const QColor BAR(225, 240, 225);
 
-// Nine rows: seven above the baseline (cap height), two below it for the tail of 'p'.
-struct Glyph {
-  char letter;
-  std::array<const char*, 9> rows;
-};
-
-const Glyph FONT[] = {
-    {'N', {"X...X", "XX..X", "X.X.X", "X.X.X", "X..XX", "X...X", "X...X", "", ""}},
-    {'O', {".XX.", "X..X", "X..X", "X..X", "X..X", "X..X", ".XX.", "", ""}},
-    {'S', {".XXX", "X...", "X...", ".XX.", "...X", "...X", "XXX.", "", ""}},
-    {'P', {"XXX.", "X..X", "X..X", "XXX.", "X...", "X...", "X...", "", ""}},
-    {'H', {"X..X", "X..X", "X..X", "XXXX", "X..X", "X..X", "X..X", "", ""}},
-    {'A', {".XX.", "X..X", "X..X", "XXXX", "X..X", "X..X", "X..X", "", ""}},
-    {'E', {"XXXX", "X...", "X...", "XXX.", "X...", "X...", "XXXX", "", ""}},
-    {'D', {"XXX.", "X..X", "X..X", "X..X", "X..X", "X..X", "XXX.", "", ""}},
-    {'e', {"....", "....", ".XX.", "X..X", "XXXX", "X...", ".XXX", "", ""}},
-    {'w', {".....", ".....", "X...X", "X...X", "X.X.X", "X.X.X", ".X.X.", "", ""}},
-    {'p', {"....", "....", "XXX.", "X..X", "X..X", "X..X", "XXX.", "X...", "X..."}},
-    {'n', {"....", "....", "XXX.", "X..X", "X..X", "X..X", "X..X", "", ""}},
-    {'a', {"....", "....", ".XX.", "...X", ".XXX", "X..X", ".XXX", "", ""}},
-    {'v', {".....", ".....", "X...X", "X...X", ".X.X.", ".X.X.", "..X..", "", ""}},
-    {'r', {"...", "...", "X.X", "XX.", "X..", "X..", "X..", "", ""}},
-    {'f', {".XX", "X..", "XXX", "X..", "X..", "X..", "X..", "", ""}},
-    {'l', {"X", "X", "X", "X", "X", "X", "X", "", ""}},
-    {'b', {"X...", "X...", "XXX.", "X..X", "X..X", "X..X", "XXX.", "", ""}},
-    {'o', {"....", "....", ".XX.", "X..X", "X..X", "X..X", ".XX.", "", ""}},
-    {'u', {"....", "....", "X..X", "X..X", "X..X", "X..X", ".XXX", "", ""}},
-    {'t', {".X.", ".X.", "XXX", ".X.", ".X.", ".X.", "..X", "", ""}},
-    {'x', {"....", "....", "X..X", "X..X", ".XX.", "X..X", "X..X", "", ""}},
-    {'i', {"X", ".", "X", "X", "X", "X", "X", "", ""}},
-};
-
-const Glyph& GlyphOf(char letter) {
-  for (const Glyph& g : FONT) {
-    if (g.letter == letter) return g;
-  }
-  std::fprintf(stderr, "make-art: no glyph for '%c'\n", letter);
-  std::exit(1);
-}
-
-int GlyphWidth(const Glyph& g) {
-  return static_cast<int>(std::string(g.rows[0]).size());
-}
-
-// The 1x face: the label in the pixel font, centred, its capitals on rows 1 to 7.
-void DrawPixelLabel(QImage& strip, int face, const char* label) {
-  int width = -1;
-  for (const char* c = label; *c; ++c) width += GlyphWidth(GlyphOf(*c)) + 1;
-  int x = face * FACE_WIDTH + (FACE_WIDTH - width) / 2;
-  for (const char* c = label; *c; ++c) {
-    const Glyph& g = GlyphOf(*c);
-    for (int row = 0; row < 9; ++row) {
-      std::string bits = g.rows[static_cast<std::size_t>(row)];
-      for (std::size_t col = 0; col < bits.size(); ++col) {
-        if (bits[col] == 'X') strip.setPixel(x + static_cast<int>(col), 1 + row, 15);
-      }
+// The eight English faces side by side at one scale.
+QImage FaceStrip(int scale) {
+  const int w = shell::FACE_WIDTH * scale;
+  QImage strip(w * 8, shell::FACE_HEIGHT * scale, QImage::Format_Indexed8);
+  for (int i = 0; i < 8; ++i) {
+    const QImage face = shell::DrawFace(QString::fromLatin1(shell::FACE_WORDS[i]), scale);
+    if (i == 0) {
+      strip.setColorTable(face.colorTable());
+      strip.fill(0);
     }
-    x += GlyphWidth(g) + 1;
-  }
-}
-
-// Sixteen colours: transparent, then black at fifteen rising coverages.
-QList<QRgb> FacePalette() {
-  QList<QRgb> palette;
-  for (int i = 0; i < 16; ++i) palette.push_back(qRgba(0, 0, 0, i * 17));
-  return palette;
-}
-
-QImage PixelStrip() {
-  QImage strip(FACE_WIDTH * 8, FACE_HEIGHT, QImage::Format_Indexed8);
-  strip.setColorTable(FacePalette());
-  strip.fill(0);
-  for (int i = 0; i < 8; ++i) DrawPixelLabel(strip, i, LABELS[static_cast<std::size_t>(i)]);
-  return strip;
-}
-
-// A larger strip: the labels set in a real font, as large as the longest label allows, then
-// brought down to the sixteen coverages.
-QImage FontStrip(int scale) {
-  const int w = FACE_WIDTH * scale;
-  const int h = FACE_HEIGHT * scale;
-  QFont font("DejaVu Sans");
-  font.setBold(true);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  for (int px = h; px > 4; --px) {
-    font.setPixelSize(px);
-    QFontMetricsF metrics(font);
-    bool fits = metrics.ascent() + metrics.descent() <= h + scale;
-    for (const char* label : LABELS) fits = fits && metrics.horizontalAdvance(label) <= w - scale;
-    if (fits) break;
-  }
-  QImage coverage(w * 8, h, QImage::Format_ARGB32_Premultiplied);
-  coverage.fill(Qt::transparent);
-  {
-    QPainter p(&coverage);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    for (int i = 0; i < 8; ++i) {
-      p.drawText(QRect(i * w, 0, w, h), Qt::AlignCenter, LABELS[static_cast<std::size_t>(i)]);
-    }
-  }
-  QImage strip(coverage.size(), QImage::Format_Indexed8);
-  strip.setColorTable(FacePalette());
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < strip.width(); ++x) {
-      int alpha = qAlpha(coverage.pixel(x, y));
-      strip.setPixel(x, y, static_cast<uint>((alpha + 8) / 17));
+    for (int y = 0; y < face.height(); ++y) {
+      for (int x = 0; x < w; ++x) strip.setPixel(i * w + x, y, face.pixelIndex(x, y));
     }
   }
   return strip;
@@ -280,8 +174,8 @@ int main(int argc, char** argv) {
   for (int size : {32, 48, 64, 128, 256}) {
     ok = Save(LargeIcon(size), out + QString("/icons/icon-128-%1.png").arg(size)) && ok;
   }
-  ok = Save(PixelStrip(), out + "/toolbar/toolbar-128.png") && ok;
-  ok = Save(FontStrip(2), out + "/toolbar/toolbar-128@2x.png") && ok;
-  ok = Save(FontStrip(3), out + "/toolbar/toolbar-128@3x.png") && ok;
+  ok = Save(FaceStrip(1), out + "/toolbar/toolbar-128.png") && ok;
+  ok = Save(FaceStrip(2), out + "/toolbar/toolbar-128@2x.png") && ok;
+  ok = Save(FaceStrip(3), out + "/toolbar/toolbar-128@3x.png") && ok;
   return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
+#include "platform/shell/face_art.h"
 #include "resources/resource_paths.h"
 
 namespace shell {
@@ -13,9 +14,14 @@ QIcon AppIcon() {
   return icon;
 }
 
-QIcon ToolbarFace(int index) {
+QIcon ToolbarFace(int index, const QString& word) {
   if (index < 0 || index >= res::TOOLBAR_FACE_COUNT) return {};
   QIcon icon;
+  if (!word.isEmpty() && word != QLatin1String(FACE_WORDS[index]) && WordFitsFace(word)) {
+    for (int scale = 1; scale <= 3; ++scale)
+      icon.addPixmap(QPixmap::fromImage(DrawFace(word, scale)));
+    return icon;
+  }
   for (int scale = 1; scale <= 3; ++scale) {
     QImage strip(QString::fromUtf8(res::ToolbarStrip(scale)));
     const int w = res::TOOLBAR_FACE_WIDTH * scale;

@@ -9,6 +9,9 @@ namespace shell {
 QIcon AppIcon();
 
 // Face 0..7: New, Open, Save, Pref, Help, About, Exit, Draw; a null icon for other indexes.
-QIcon ToolbarFace(int index);
+// With a word other than the face's English one (a translation), the face shows that word,
+// drawn as the committed faces were (face_art.h); a word that does not fit keeps the English
+// face.
+QIcon ToolbarFace(int index, const QString& word = {});
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "platform/shell/file_dialog.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
@@ -36,7 +37,7 @@ void ConfigureGameFileDialog(QFileDialog& dialog, const std::string& title, bool
   // Qt's own dialog, not the desktop's: a desktop dialog in another process can open behind
   // the full-screen stay-on-top window.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setNameFilter(QStringLiteral("Domino Games (*.dom)"));
+  dialog.setNameFilter(QCoreApplication::translate("File dialog", "Domino Games (*.dom)"));
   dialog.setDefaultSuffix(QStringLiteral("dom"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

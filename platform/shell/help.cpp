@@ -13,25 +13,31 @@ HelpHook& HelpHookSlot() {
   return hook;
 }
 
-std::string HelpFilePathFor(const std::filesystem::path& programFolder) {
-  const std::filesystem::path beside = programFolder / "help" / "index.html";
+std::string HelpFilePathFor(const std::filesystem::path& programFolder,
+                            const std::string& language) {
+  const std::filesystem::path beside = programFolder / "help";
   // Found from the program rather than from a prefix fixed at build time, so a moved
   // installation still finds its page.
   const std::filesystem::path installed =
-      (programFolder / ".." / "share" / "pivra" / "help" / "index.html").lexically_normal();
+      (programFolder / ".." / "share" / "pivra" / "help").lexically_normal();
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(beside, ec) &&
-      std::filesystem::is_regular_file(installed, ec)) {
-    return installed.string();
+  const std::filesystem::path folder =
+      !std::filesystem::is_regular_file(beside / "index.html", ec) &&
+              std::filesystem::is_regular_file(installed / "index.html", ec)
+          ? installed
+          : beside;
+  if (!language.empty()) {
+    const std::filesystem::path translated = folder / language / "index.html";
+    if (std::filesystem::is_regular_file(translated, ec)) return translated.string();
   }
-  return beside.string();
+  return (folder / "index.html").string();
 }
 
-std::string HelpFilePath() {
+std::string HelpFilePath(const std::string& language) {
   std::error_code ec;
   std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
   std::filesystem::path folder = ec ? std::filesystem::current_path(ec) : program.parent_path();
-  return HelpFilePathFor(folder);
+  return HelpFilePathFor(folder, language);
 }
 
 bool OpenHelp(const std::string& file, const std::string& anchor) {

@@ -20,10 +20,12 @@ using ScopedHelpHook = platform::ScopedHook<HelpHook, &HelpHookSlot>;
 // Where the help page is: help/index.html beside the program in the build tree
 // (pivra_copy_help in resources/CMakeLists.txt puts it there), else share/pivra/help/index.html
 // under the prefix the program is installed in. When neither is there, the path beside the
-// program, so the player is told where it was looked for.
-std::string HelpFilePath();
+// program, so the player is told where it was looked for. A translated page, help/<language>/
+// index.html ("es", "pt_BR"), is taken instead when it is there; English is the fallback.
+std::string HelpFilePath(const std::string& language = {});
 // The same for a program in `programFolder`.
-std::string HelpFilePathFor(const std::filesystem::path& programFolder);
+std::string HelpFilePathFor(const std::filesystem::path& programFolder,
+                            const std::string& language = {});
 
 // Asks the desktop to show the page at the anchor; false when the file is missing or no
 // viewer would take it (the caller tells the player).

@@ -15,6 +15,7 @@ import atspi  # noqa: E402
 import play  # noqa: E402
 from session import Failure, Session, wait_for  # noqa: E402
 
+EVENTS = ["focus:", "object:state-changed:focused", "object:text-changed:insert"]
 VALUES = {"blank": 0, "one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
 HAND_OVER = "This hand is over."
 COMMAND_KEYS = {"Minimize": "Ctrl+M", "New": "Ctrl+N", "Open": "Ctrl+O", "Save": "Ctrl+S",
@@ -31,15 +32,29 @@ def pips(name):
 
 
 class KeyboardPlayer:
-    def __init__(self, session):
+    def __init__(self, session, events):
         self.session = session
-        self.listener = atspi.Listener(session)
+        self.events = events
         self.hands_over = 0
         self.plays = 0
         self.said = []  # every news line of the hand, in order
 
+    def tree(self):
+        return atspi.tree(self.session, atspi.APP)
+
     def table(self):
-        return atspi.find(atspi.tree(self.session), "panel", "Table")
+        return atspi.first(self.tree(), "panel", "Table")
+
+    def mark(self):
+        return len(self.events.lines)
+
+    def since(self, mark):
+        return list(self.events.lines)[mark:]
+
+    def news(self, mark):
+        """The news lines said after the mark, in order, as their insertions carried them."""
+        return [e["text"] for e in self.since(mark) if e["role"] == "status bar"
+                and e["type"].startswith("object:text-changed:insert") and "text" in e]
 
     def items(self, table):
         hand = [c for c in table["children"] if c["role"] == "list item" and ": " not in c["name"]]
@@ -54,20 +69,19 @@ class KeyboardPlayer:
 
     def alert(self):
         """The text of an open message box, or None."""
-        tree = atspi.tree(self.session)
-        box = atspi.find(tree, "alert") or atspi.find(tree, "dialog")
+        box = atspi.first(self.tree(), "alert") or atspi.first(self.tree(), "dialog")
         if box is None:
             return None
-        return " ".join(n["name"] for n in atspi.nodes(box) if n["role"] == "label")
+        return " ".join(atspi.names(box, "label"))
 
     def close_boxes(self):
         text = self.alert()
         while text is not None:
             if HAND_OVER in text:
                 self.hands_over += 1
-            mark = self.listener.mark()
+            mark = self.mark()
             self.key("Return")
-            wait_for("the box to close", lambda: self.alert() != text or self.listener.since(mark))
+            wait_for("the box to close", lambda: self.alert() != text or self.since(mark))
             text = self.alert()
 
     def focus_on(self, name, order):
@@ -79,25 +93,26 @@ class KeyboardPlayer:
             if current == name:
                 return
             at = order.index(current) if current in order else -1
-            mark = self.listener.mark()
+            mark = self.mark()
             self.key("Right" if at < order.index(name) else "Left")
-            self.listener.wait("a focus event", lambda e: e["type"].startswith("focus"), mark)
+            wait_for("a focus event", lambda: any(e["type"].startswith("focus")
+                                                  for e in self.since(mark)))
         raise Failure("the focus never reached %s (on %s of %s)" % (name, current, order))
 
     def press(self, key, what):
         """A key while the game waits for the player, and the step it starts, to its end: the
         focus said again on the table, or a message box that asks to be closed. The news lines
         it brought are kept."""
-        mark = self.listener.mark()
+        mark = self.mark()
         self.key(key)
         wait_for(what, lambda: self.alert() is not None or any(
             e["type"].startswith("focus") and e["role"] == "list item"
-            for e in self.listener.since(mark)))
+            for e in self.since(mark)))
         self.close_boxes()
         wait_for(what + " to end", lambda: any(
             e["type"].startswith("focus") and e["role"] == "list item"
-            for e in self.listener.since(mark)))
-        said = self.listener.said(mark)
+            for e in self.since(mark)))
+        said = self.news(mark)
         self.said += said
         return said
 
@@ -134,15 +149,15 @@ class KeyboardPlayer:
 
 
 def check_commands(session):
-    tree = atspi.tree(session)
+    tree = atspi.tree(session, atspi.APP)
     for name, keys in COMMAND_KEYS.items():
-        button = atspi.find(tree, "push button", name)
+        button = atspi.first(tree, "push button", name)
         if button is None:
             raise Failure("no command named %s in the accessibility tree" % name)
         if "(%s)" % keys not in button["description"]:
             raise Failure("%s's description does not name %s: %r"
                           % (name, keys, button["description"]))
-    table = atspi.find(tree, "panel", "Table")
+    table = atspi.first(tree, "panel", "Table")
     if table is None or "focused" not in table["states"]:
         raise Failure("the table does not hold the keyboard at the start")
 
@@ -154,8 +169,8 @@ def check_save(t, player, session):
     t.wait_saved(path)
     with open(path, "rb") as f:
         record = f.read()
-    tree = atspi.tree(session)
-    labels = [n["name"] for n in atspi.nodes(tree) if n["role"] == "label"]
+    tree = atspi.tree(session, atspi.APP)
+    labels = atspi.names(tree, "label")
     puter, mine = record[407], record[408]
     if "Puter's Score: %d" % puter not in labels or "Player's Score: %d" % mine not in labels:
         raise Failure("the save's scores %d, %d are not the panes' %s" % (puter, mine, labels))
@@ -166,7 +181,7 @@ def check_save(t, player, session):
                 heard[side] += int(line.split()[-1])
     if (heard["Puter"], heard["Player"]) != (puter, mine):
         raise Failure("the scores said, %s, are not the saved %d, %d" % (heard, puter, mine))
-    hand, _ = player.items(atspi.find(tree, "panel", "Table"))
+    hand, _ = player.items(atspi.first(tree, "panel", "Table"))
     low = [d for d in range(7) for _ in range(d, 7)]
     high = [h for d in range(7) for h in range(d, 7)]
     saved = [record[336 + 2 * k + 1] for k in range(21) if record[336 + 2 * k + 1]]
@@ -176,6 +191,27 @@ def check_save(t, player, session):
         raise Failure("the saved hand %s is not the hand the tree names %s" % (saved, named))
 
 
+def play_a_hand(t, player, session):
+    mark = session.report.mark()
+    session.key("ctrl+n")
+    t.mark = mark
+    t.wait_status("Status: Player's down")
+    for _ in range(200):
+        if player.hands_over:
+            break
+        player.act()
+    if not player.hands_over:
+        raise Failure("the hand did not end in 200 actions")
+    wait_for("the next hand", lambda: len(player.items(player.table())[0]) >= 6)
+    session.save(session.framebuffer(), "next-hand")
+    print("ok: a whole hand by keys alone, %d plays" % player.plays)
+    if not any(line.startswith("Puter plays ") for line in player.said):
+        raise Failure("the screen reader never heard what Puter played: %s" % player.said)
+    print("ok: what Puter played was said")
+    check_save(t, player, session)
+    print("ok: the save holds the scores said and the hand the tree names")
+
+
 def main():
     wm, binary, output = sys.argv[1:4]
     session = Session(output)
@@ -183,32 +219,16 @@ def main():
     try:
         session.start_x()
         session.start_bus()
-        atspi.enable(session)
+        atspi.start(session)
         session.start_window_manager(wm)
         t = play.Table(session, binary, None)
-        t.start_game()
+        t.start_game(env=atspi.APP_ENV)
         pointer = session.pointer()
+        atspi.wait_tree(session, atspi.APP, lambda root: atspi.first(root, "panel", "Table"))
         check_commands(session)
         print("ok: every command is named, with its key, and the table holds the keyboard")
-        player = KeyboardPlayer(session)
-        mark = session.report.mark()
-        session.key("ctrl+n")
-        t.mark = mark
-        t.wait_status("Status: Player's down")
-        for _ in range(200):
-            if player.hands_over:
-                break
-            player.act()
-        if not player.hands_over:
-            raise Failure("the hand did not end in 200 actions")
-        wait_for("the next hand", lambda: len(player.items(player.table())[0]) >= 6)
-        session.save(session.framebuffer(), "next-hand")
-        print("ok: a whole hand by keys alone, %d plays" % player.plays)
-        if not any(line.startswith("Puter plays ") for line in player.said):
-            raise Failure("the screen reader never heard what Puter played: %s" % player.said)
-        print("ok: what Puter played was said")
-        check_save(t, player, session)
-        print("ok: the save holds the scores said and the hand the tree names")
+        with atspi.Events(session, EVENTS) as events:
+            play_a_hand(t, KeyboardPlayer(session, events), session)
         if session.pointer() != pointer:
             raise Failure("the pointer moved")
     except Failure as e:

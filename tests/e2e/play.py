@@ -25,8 +25,8 @@ class Table:
         self.fixture_picture = os.path.join(session.saves, "seeded.png")
         self.mark = 0
 
-    def start_game(self, arguments=()):
-        report = self.session.start_game(self.binary, arguments)
+    def start_game(self, arguments=(), env=None):
+        report = self.session.start_game(self.binary, arguments, env)
         self.mark = 0
         self.window = screens.game_window(self.session)
         self.place = self.window[1]

@@ -32,6 +32,10 @@ FOREIGN = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", 
            "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "XAUTHORITY")
 
 
+# The variables a program's language is chosen from, in their order of precedence.
+LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES")
+
+
 class Failure(Exception):
     pass
 
@@ -184,11 +188,18 @@ class Session:
             raise Failure("weston-screenshooter wrote %s" % shots)
         return xwd.read_png(os.path.join(folder, shots[0]))
 
-    def start_game(self, binary, arguments=()):
+    def start_game(self, binary, arguments=(), env=None):
+        """The game, in English unless `env` names a LANGUAGE; `env` adds to its environment."""
+        extra = env or {}
         env = dict(self.app_env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                    XDG_CACHE_HOME=self._folder("cache-%d" % len(self.processes)),
                    SDL_AUDIODRIVER="dummy", PIVRA_REPORT="1")
         env.pop("QT_QPA_PLATFORM", None)
+        # The checks read the game's English texts, whatever the language of the machine.
+        for name in LANGUAGE_VARIABLES:
+            env.pop(name, None)
+        env["LC_MESSAGES"] = "C"
+        env.update(extra)
         self.game = self.spawn("pivra", [binary, *arguments], env=env, stdout=subprocess.PIPE)
         self.report = report.Report(self.game.stdout)
         wait_for("the program to report its toolbar", lambda: self.game_alive() and (

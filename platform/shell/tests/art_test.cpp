@@ -6,6 +6,7 @@
 #include <QtGui/QPixmap>
 #include <set>
 
+#include "platform/shell/face_art.h"
 #include "resources/resource_paths.h"
 
 namespace {
@@ -73,6 +74,50 @@ TEST(Art, ToolbarFacesAreCrispAtEachScale) {
   }
   EXPECT_TRUE(shell::ToolbarFace(8).isNull());
   EXPECT_TRUE(shell::ToolbarFace(-1).isNull());
+}
+
+// The committed faces are what the face drawing makes of the English words: a translated face
+// is drawn by the same hand.
+TEST(Art, TheCommittedPixelFacesAreTheEnglishWordsDrawn) {
+  const QImage strip = QImage(res::ToolbarStrip(1)).convertToFormat(QImage::Format_ARGB32);
+  for (int i = 0; i < 8; ++i) {
+    const QImage drawn = shell::DrawFace(QString::fromLatin1(shell::FACE_WORDS[i]), 1);
+    EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32), strip.copy(i * 24, 0, 24, 10))
+        << shell::FACE_WORDS[i];
+  }
+}
+
+int Ink(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  int ink = 0;
+  for (int y = 0; y < argb.height(); ++y)
+    for (int x = 0; x < argb.width(); ++x) ink += qAlpha(argb.pixel(x, y)) > 128;
+  return ink;
+}
+
+// A translated word takes the face's place at every scale, in its size; the English word, an
+// empty one, or one that does not fit leave the committed face.
+TEST(Art, ATranslatedFaceShowsItsWordAndAnUnfitOneKeepsTheEnglish) {
+  struct Case {
+    int face;
+    const char* word;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {7, "Robar", true}, {3, "Pr\u00e9f.", true}, {0, "New", false},
+      {0, "", false},     {2, "Guardar", false},   {6, "Sal\u0131r", false},
+  };
+  for (const Case& c : cases) {
+    const QString word = QString::fromUtf8(c.word);
+    EXPECT_EQ(shell::WordFitsFace(word), c.drawn || word == QLatin1String("New")) << c.word;
+    for (int scale = 1; scale <= 3; ++scale) {
+      const QImage english = shell::ToolbarFace(c.face).pixmap(QSize(24, 10), scale).toImage();
+      const QImage face = shell::ToolbarFace(c.face, word).pixmap(QSize(24, 10), scale).toImage();
+      ASSERT_EQ(face.size(), QSize(24 * scale, 10 * scale)) << c.word << " at " << scale;
+      EXPECT_EQ(face != english, c.drawn) << c.word << " at " << scale;
+      EXPECT_GT(Ink(face), 12 * scale * scale) << c.word << " at " << scale;
+    }
+  }
 }
 
 }  // namespace

@@ -63,6 +63,31 @@ TEST(HelpFilePath, PrefersThePageBesideTheProgramThenTheInstalledOne) {
 }
 
 // A folder of that name is no page.
+// The player's language has its page in a folder of its own; English is the fallback.
+TEST(HelpFilePath, TakesThePageInThePlayersLanguageWhereThereIsOne) {
+  struct Case {
+    const char* language;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"es", "share/pivra/help/es/index.html"},
+      {"de", "share/pivra/help/index.html"},
+      {"", "share/pivra/help/index.html"},
+  };
+  QTemporaryDir dir;
+  const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
+  for (const char* page : {"share/pivra/help/index.html", "share/pivra/help/es/index.html"}) {
+    std::filesystem::create_directories((root / page).parent_path());
+    QFile file(QFile::decodeName((root / page).c_str()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << page;
+  }
+  std::filesystem::create_directories(root / "bin");
+  for (const Case& c : cases) {
+    EXPECT_EQ(shell::HelpFilePathFor(root / "bin", c.language), (root / c.expected).string())
+        << c.language;
+  }
+}
+
 TEST(HelpFilePath, SkipsAFolderWhereThePageShouldBe) {
   QTemporaryDir dir;
   const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
