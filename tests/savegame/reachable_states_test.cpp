@@ -53,7 +53,8 @@ unsigned NextHandSeed() {
 }
 
 // Whole games, with seed + k for the k-th hand, at either level; `atMove` sees every moment the
-// player is to move.
+// player is to move. An eager player also draws every third move while the pile lasts, even
+// before the down or holding a domino that plays, as a person may.
 class WholeGamesTest : public ReachableStatesTest {
  protected:
   WholeGamesTest() : previous(SetShuffleSeedSource(NextHandSeed)) {}
@@ -61,7 +62,8 @@ class WholeGamesTest : public ReachableStatesTest {
     SetShuffleSeedSource(previous);
     g_puterLevel = PUTER_CLASSIC;
   }
-  void PlayGames(unsigned games, int level, const std::function<void()>& atMove) {
+  void PlayGames(unsigned games, int level, const std::function<void()>& atMove,
+                 bool eager = false) {
     for (unsigned s = 1; s <= games; ++s) {
       ResetGameState();
       PuterStrongPlayer().record().Forget();
@@ -73,7 +75,11 @@ class WholeGamesTest : public ReachableStatesTest {
       for (int actions = 0; g_playerTurn == 1; ++actions) {
         ASSERT_LT(actions, 5000) << "seed " << s << " does not end";
         atMove();
-        AutoPlayerActs(game);
+        if (eager && actions % 3 == 0 && !BonePileEmpty()) {
+          game.OnDrawDomino();
+        } else {
+          AutoPlayerActs(game);
+        }
         table.ClearEvents();
       }
       EXPECT_TRUE(g_playerScore >= WINNING_SCORE || g_puterScore >= WINNING_SCORE) << "seed " << s;
@@ -178,19 +184,25 @@ TEST_F(ReachableStatesTest, EverySaveOfRealPlayOpens) {
 // bytes, so nothing in the file is taken other than as play left it.
 TEST_F(WholeGamesTest, EverySaveOfWholeGamesOpensAsItWasWritten) {
   for (int level : {PUTER_CLASSIC, PUTER_STRONG}) {
-    std::vector<std::string> saves;
-    PlayGames(level == PUTER_STRONG ? 4 : 40, level, [&] {
-      saves.push_back(EncodeSaveGame());
-      ASSERT_TRUE(Opens(saves.back())) << PuterLevelText(level) << ", save " << saves.size();
-    });
-    for (const std::string& bytes : saves) {
-      SaveGameRecord record;
-      ASSERT_TRUE(DecodeSaveGame(bytes, record));
-      RestoreGame(game, record);
-      table.ClearEvents();
-      ASSERT_EQ(EncodeSaveGame(), bytes) << PuterLevelText(level);
+    for (bool eager : {false, true}) {
+      std::vector<std::string> saves;
+      PlayGames(
+          level == PUTER_STRONG ? 4 : 40, level,
+          [&] {
+            saves.push_back(EncodeSaveGame());
+            ASSERT_TRUE(Opens(saves.back()))
+                << PuterLevelText(level) << (eager ? ", eager" : "") << ", save " << saves.size();
+          },
+          eager);
+      for (const std::string& bytes : saves) {
+        SaveGameRecord record;
+        ASSERT_TRUE(DecodeSaveGame(bytes, record));
+        RestoreGame(game, record);
+        table.ClearEvents();
+        ASSERT_EQ(EncodeSaveGame(), bytes) << PuterLevelText(level);
+      }
+      EXPECT_GT(saves.size(), level == PUTER_STRONG ? 200u : 2000u);
     }
-    EXPECT_GT(saves.size(), level == PUTER_STRONG ? 200u : 2000u);
   }
 }
 
