@@ -51,8 +51,8 @@ void OnPreferences(QWidget* parent, CDominoTable& table, const std::function<voi
   const int oldBackground = g_backgroundChoice;
   const int oldDominoSet = g_dominoSet;
 
-  const int savedBackground =
-      profile::GetProfileInt(profile::SettingsPath(), SETTINGS_SECTION, "bkcolor", 1);
+  const int savedBackground = profile::GetProfileInt(profile::SettingsPath(), SETTINGS_SECTION,
+                                                     "bkcolor", DEFAULT_BACKGROUND);
   g_pendingBackground = savedBackground;
   g_pendingSpeed = g_moveStep;
 

@@ -193,7 +193,8 @@ void CPrefsDialog::LayOut() {
 
 void CPrefsDialog::OnInitDialog() {
   const std::string file = profile::SettingsPath();
-  g_pendingBackground = profile::GetProfileInt(file, SETTINGS_SECTION, "bkcolor", 5);
+  g_pendingBackground =
+      profile::GetProfileInt(file, SETTINGS_SECTION, "bkcolor", DEFAULT_BACKGROUND);
   if (!InRange(g_pendingBackground, 1, 5)) g_pendingBackground = 4;
   g_pendingDominoSet = profile::GetProfileInt(file, SETTINGS_SECTION, "domset", 1);
   if (!InRange(g_pendingDominoSet, 1, 6)) g_pendingDominoSet = 1;

@@ -35,7 +35,8 @@ void ReadSpeedAndDominoSet(const std::string& file) {
 }
 
 void ReadBackgroundAndSound(const std::string& file) {
-  g_backgroundChoice = profile::GetProfileInt(file, SETTINGS_SECTION, "bkcolor", 1);
+  g_backgroundChoice =
+      profile::GetProfileInt(file, SETTINGS_SECTION, "bkcolor", DEFAULT_BACKGROUND);
   g_soundOn = profile::GetProfileInt(file, SETTINGS_SECTION, "sound", 1);
 }
 

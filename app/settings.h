@@ -4,6 +4,9 @@
 #include <string_view>
 
 inline constexpr const char* SETTINGS_SECTION = "pivra";
+// The background when the file has no "bkcolor": black. Start-up, Preferences and the dialog
+// share it, so the dialog shows the background in force.
+inline constexpr int DEFAULT_BACKGROUND = 1;
 
 // The C runtime's atof on the start of the text in the "C" locale, whatever the process's locale:
 // blanks, a sign, decimal or hex digits, an exponent, inf and nan; HUGE_VAL on overflow, towards

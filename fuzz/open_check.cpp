@@ -1,5 +1,6 @@
 #include "fuzz/open_check.h"
 
+#include "fuzz/history_check.h"
 #include "game/auto_player.h"
 #include "savegame/open_game.h"
 #include "savegame/save_game_record.h"
@@ -7,6 +8,21 @@
 #include "tests/game/recording_table.h"
 
 namespace {
+
+// Each hand dealt after opening gets the next seed, as the clock gives each of the game's hands
+// its own: one seed for all would deal a tied hand again and again.
+unsigned firstSeed = 0;
+int handsDealt = 0;
+
+unsigned NextHandSeed() {
+  return firstSeed + static_cast<unsigned>(handsDealt++);
+}
+
+std::string Pile() {
+  std::string pile;
+  for (int entry : g_bonePile) pile += static_cast<char>(entry);
+  return pile;
+}
 
 bool Consistent(RecordingTable& table, const std::string& when, OpenOutcome& outcome) {
   const ::testing::AssertionResult result = GameIsConsistent(table);
@@ -25,9 +41,21 @@ OpenOutcome CheckOpen(std::string_view bytes) {
   SaveGameRecord record;
   if (!DecodeSaveGame(bytes, record)) return outcome;
   outcome.accepted = true;
+  const std::string cannot = HistoryCannotLeave(bytes);
+  if (!cannot.empty()) {
+    outcome.broken = "opened a game that no play leaves: " + cannot;
+    return outcome;
+  }
+  firstSeed = GameFixture::seed;
+  handsDealt = 0;
+  const struct Seeds {
+    ShuffleSeedSource fixture = SetShuffleSeedSource(NextHandSeed);
+    ~Seeds() { SetShuffleSeedSource(fixture); }
+  } seeds;
   fixture.table.BuildTableScene();
   g_gameMode = 2;
   RestoreGame(fixture.game, record);
+  outcome.deals.push_back(Pile());
   if (!Consistent(fixture.table, "after opening", outcome)) return outcome;
   if (g_playerTurn != 1) {
     outcome.broken = "after opening: not the player's move";
@@ -41,6 +69,8 @@ OpenOutcome CheckOpen(std::string_view bytes) {
     }
     AutoPlayerActs(fixture.game);
     ++outcome.actions;
+    // An action deals at most one hand: the next one begins with a down.
+    if (static_cast<int>(outcome.deals.size()) <= handsDealt) outcome.deals.push_back(Pile());
     // What the table and the clock recorded is not checked; keep memory flat.
     fixture.table.ClearEvents();
     fixture.clock.sleeps.clear();

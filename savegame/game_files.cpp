@@ -23,7 +23,9 @@ void OnOpenGame(CGameFrame& game, const ChooseGameFile& choose) {
   if (path.empty()) return;
   std::string bytes;
   SaveGameRecord record;
-  if (!core::ReadWholeFile(path, bytes) || !DecodeSaveGame(bytes, record)) {
+  // No more than a saved game and one byte is read, whatever the file is.
+  if (core::ReadRegularFile(path, SAVE_GAME_BYTES, bytes) != core::ReadResult::READ ||
+      !DecodeSaveGame(bytes, record)) {
     game.Table().MessageBox(GameText::tr("Can't open game!"), MB_OK);
     return;
   }

@@ -1,5 +1,7 @@
 #include "savegame/save_game_record.h"
 
+#include "savegame/deal_and_play.h"
+
 namespace {
 
 constexpr std::size_t HANDS = 336, PILE = 378, PUTER_SCORE = 407, PLAYER_SCORE = 408;
@@ -112,7 +114,7 @@ bool PlayCanGoOn(const SaveGameRecord& r) {
 // Values outside their ranges, and files that play could not go on from: the pile must be a
 // shuffle of the whole set, the next draw at or after the deal, every domino in exactly one
 // place among the arms, the hands and the unread pile, no gap inside a hand or an arm, and a
-// line that connects.
+// line that connects; then what the deal and the plays could have left.
 bool DescribesAGameInProgress(const SaveGameRecord& r) {
   for (const auto& arm : r.arms) {
     for (const auto& e : arm) {
@@ -152,7 +154,7 @@ bool DescribesAGameInProgress(const SaveGameRecord& r) {
       !Packed(HAND_SLOTS, [&](int k) { return r.playerHand[k]; })) {
     return false;
   }
-  return LineConnects(r) && PlayCanGoOn(r);
+  return LineConnects(r) && PlayCanGoOn(r) && DealAndPlayCouldLeave(r);
 }
 
 }  // namespace

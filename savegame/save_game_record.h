@@ -41,5 +41,6 @@ constexpr std::size_t ArmFieldOffset(int i, int a, int f) {
 std::string EncodeSaveGame();
 
 // Reads the bytes of a file; false, and `record` untouched, unless they describe a game in
-// progress that play can go on from (see the checks in the source).
+// progress that play can go on from, as a deal and plays leave it on the player's move (see the
+// checks in the source and deal_and_play.h).
 bool DecodeSaveGame(std::string_view bytes, SaveGameRecord& record);

@@ -7,12 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace core {
 namespace {
@@ -205,27 +204,70 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
                          TempFile how) {
   std::string target;
   if (!FollowLinks(path, target, error)) return false;
+  struct stat old;
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && !S_ISREG(old.st_mode)) {
+    error = "cannot replace the file: it is not a regular file";
+    return false;
+  }
   const std::string folder = FolderOf(target);
   RemoveLeftovers(folder);
   Temp temp;
   if (!WriteTemp(folder, bytes, how, temp, error)) return false;
-  bool ok = std::rename(temp.name.c_str(), target.c_str()) == 0;
-  if (!ok) {
+  bool ok = !replacing || ::fchmod(temp.fd, old.st_mode & 0777) == 0;
+  if (!ok) error = Reason("cannot set permissions");
+  if (ok && std::rename(temp.name.c_str(), target.c_str()) != 0) {
+    ok = false;
     error = Reason("cannot replace the file");
-    ::unlink(temp.name.c_str());
   }
+  if (!ok) ::unlink(temp.name.c_str());
   // Closing only now keeps the lock until the name is gone; the bytes were synced already.
   ::close(temp.fd);
   return ok;
 }
 
+ReadResult ReadRegularFile(const std::string& path, std::size_t most, std::string& bytes) {
+  bytes.clear();
+  // A device or a pipe is not even opened: opening one can wait or have effects of its own. The
+  // opened file must still be the regular file that was looked at.
+  struct stat named;
+  if (::stat(path.c_str(), &named) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? ReadResult::MISSING : ReadResult::FAILED;
+  }
+  if (!S_ISREG(named.st_mode)) return ReadResult::NOT_REGULAR;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadResult::MISSING : ReadResult::FAILED;
+  struct stat opened;
+  ReadResult result = ReadResult::READ;
+  if (::fstat(fd, &opened) != 0) {
+    result = ReadResult::FAILED;
+  } else if (!S_ISREG(opened.st_mode) || !SameFile(opened, named)) {
+    result = ReadResult::NOT_REGULAR;
+  }
+  // One byte past the limit tells a file that is too long from one that fits exactly.
+  char chunk[4096];
+  while (result == ReadResult::READ) {
+    const std::size_t want = std::min(sizeof chunk, most - std::min(most, bytes.size()) + 1);
+    const ssize_t n = ::read(fd, chunk, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = ReadResult::FAILED;
+    } else if (n == 0) {
+      break;
+    } else {
+      bytes.append(chunk, static_cast<std::size_t>(n));
+      if (bytes.size() > most) result = ReadResult::TOO_LONG;
+    }
+  }
+  const int readError = errno;
+  ::close(fd);
+  if (result != ReadResult::READ) bytes.clear();
+  errno = readError;
+  return result;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  return ReadRegularFile(path, bytes.max_size() - 1, bytes) == ReadResult::READ;
 }
 
 }  // namespace core

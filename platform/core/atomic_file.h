@@ -12,12 +12,22 @@ namespace core {
 enum class TempFile { UNNAMED_FIRST, NAMED_ONLY };
 
 // True on success; on failure `error` says why and the target is as it was. A symbolic link is
-// kept and the file it points to is replaced (or created). Temporary files that earlier saves
-// into the same folder left behind when they were killed are removed.
+// kept and the file it points to is replaced (or created); a file replaced keeps its permissions,
+// and a target that is not a regular file (a folder, a device, a pipe) is not replaced. Temporary
+// files that earlier saves into the same folder left behind when they were killed are removed.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          TempFile how = TempFile::UNNAMED_FIRST);
 
-// True when the whole file was read into `bytes`; false when it cannot be opened or read.
+// What reading a file found. Only a regular file is read: a folder, a device or a pipe is never
+// read and never waited on.
+enum class ReadResult { READ, MISSING, NOT_REGULAR, TOO_LONG, FAILED };
+
+// Reads the file into `bytes` when it is a regular file of at most `most` bytes; never more than
+// `most` + 1 bytes are read. FAILED leaves errno saying why.
+ReadResult ReadRegularFile(const std::string& path, std::size_t most, std::string& bytes);
+
+// True when the whole file was read into `bytes`; false when it cannot be opened or read, or
+// is not a regular file.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 }  // namespace core

@@ -1,6 +1,5 @@
 #include "platform/shell/profile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -16,6 +15,9 @@
 
 namespace profile {
 namespace {
+
+// A settings file is a few lines; anything far longer is not one to read or rewrite.
+constexpr std::size_t MOST_SETTINGS_BYTES = 1 << 20;
 
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
@@ -34,33 +36,31 @@ std::string HomeFolder() {
 std::optional<std::string> ReadValue(const std::string& file, std::string_view section,
                                      std::string_view key) {
   std::string text;
-  if (!core::ReadWholeFile(file, text)) return std::nullopt;
+  if (core::ReadRegularFile(file, MOST_SETTINGS_BYTES, text) != core::ReadResult::READ)
+    return std::nullopt;
   return FindProfileValue(text, section, key);
 }
 
 // Reads the file that a write is about to replace. A missing file is empty; a file that exists
-// but cannot be read must not be replaced by one holding only the new key.
+// but cannot be read, or is no settings file (a folder, a device, a pipe, something far too long),
+// must not be replaced by one holding only the new key.
 bool ReadForRewrite(const std::string& file, std::string& text, std::string& error) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return true;
-    error = "cannot read " + file + ": " + std::strerror(errno);
-    return false;
-  }
-  char chunk[4096];
-  for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = "cannot read " + file + ": " + std::strerror(errno);
-      ::close(fd);
+  switch (core::ReadRegularFile(file, MOST_SETTINGS_BYTES, text)) {
+    case core::ReadResult::READ:
+    case core::ReadResult::MISSING:
+      return true;
+    case core::ReadResult::NOT_REGULAR:
+      error = "cannot read " + file + ": not a regular file";
       return false;
-    }
-    if (n == 0) break;
-    text.append(chunk, static_cast<std::size_t>(n));
+    case core::ReadResult::TOO_LONG:
+      error =
+          "cannot read " + file + ": longer than " + std::to_string(MOST_SETTINGS_BYTES) + " bytes";
+      return false;
+    case core::ReadResult::FAILED:
+      break;
   }
-  ::close(fd);
-  return true;
+  error = "cannot read " + file + ": " + std::strerror(errno);
+  return false;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The settings file: profile reading and writing on an INI file, with the Windows rules of
 // profile_text.h. Reading never fails: a missing or unreadable file, section or key gives the
-// default. Writing rewrites the whole file through a temporary file in the same folder, so a
-// failed write leaves the old file as it was; it reports failure with a reason, never throws.
+// default, and so does anything that is not a regular file of settings' size (nothing blocks).
+// Writing rewrites the whole file through a temporary file in the same folder, so a failed write
+// leaves the old file as it was; it reports failure with a reason, never throws.
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,7 @@ std::string GetProfileString(const std::string& file, std::string_view section,
 
 // Sets one key and keeps every other line of the file. The file and its folder are created
 // when missing. S_OK on success; a failure code with `error` saying why otherwise (the file is
-// then unchanged).
+// then unchanged): a folder, a device or a pipe in its place is never written.
 HRESULT WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
                            std::string_view value, std::string& error);
 

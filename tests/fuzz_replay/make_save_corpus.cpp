@@ -7,12 +7,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/auto_player.h"
 #include "savegame/save_game_record.h"
 #include "tests/game/arranged_game.h"
 #include "tests/game/recording_table.h"
+#include "tests/savegame/unreachable_saves.h"
 
 namespace {
 
@@ -55,8 +57,10 @@ bool Write(const std::string& path, const std::string& bytes) {
 }
 
 // Plays seeded games to their end and keeps, per moment, the first save of each game that
-// reaches it, up to PER_MOMENT games.
-std::map<std::string, std::string> RealSaves(GameFixture& f) {
+// reaches it, up to PER_MOMENT games; and into `unreachable` the first save of play that each
+// change into a state no play leaves applies to, changed.
+std::map<std::string, std::string> RealSaves(GameFixture& f,
+                                             std::map<std::string, std::string>& unreachable) {
   std::map<std::string, std::string> saves;
   std::map<std::string, int> taken;
   for (unsigned s = 1; s <= 80; ++s) {
@@ -70,6 +74,12 @@ std::map<std::string, std::string> RealSaves(GameFixture& f) {
         inThisGame[m.name] = true;
         ++taken[m.name];
         saves[std::string(m.name) + "-seed" + std::to_string(s) + ".dom"] = EncodeSaveGame();
+      }
+      for (int i = 0; i < UNREACHABLE_SAVE_KINDS; ++i) {
+        const UnreachableSave& u = UNREACHABLE_SAVES[i];
+        if (unreachable.count(u.file) != 0) continue;
+        std::string changed = u.change(EncodeSaveGame());
+        if (!changed.empty()) unreachable[u.file] = std::move(changed);
       }
       AutoPlayerActs(f.game);
       f.table.ClearEvents();
@@ -139,7 +149,8 @@ int main(int argc, char** argv) {
   GameFixture f;
   g_soundOn = 0;
   g_moveStep = 1.0;
-  const std::map<std::string, std::string> good = RealSaves(f);
+  std::map<std::string, std::string> unreachable;
+  const std::map<std::string, std::string> good = RealSaves(f, unreachable);
   const std::string down = First(good, "before-down"), plain = First(good, "after-down");
   const std::string spinner = First(good, "spinner-2"), sides = First(good, "spinner-3-sides-l");
   const std::string late = First(good, "late-in-hand");
@@ -149,7 +160,7 @@ int main(int argc, char** argv) {
   std::swap(gapInHand[HANDS + 1], gapInHand[HANDS + 2 * held + 1]);
   std::string badShuffle = With(late, PILE + 1, late[PILE + 2]);
 
-  const std::map<std::string, std::string> bad = {
+  std::map<std::string, std::string> bad = {
       {"empty.dom", ""},
       {"short.dom", late.substr(0, SAVE_GAME_BYTES - 1)},
       {"long.dom", late + '\0'},
@@ -180,7 +191,16 @@ int main(int argc, char** argv) {
       {"puter-gone-out.dom", Arranged(21, 0, 6)},
   };
 
-  int failures = 0;
+  // A change that no moment of seeded play suits is made to the arranged game: Puter's down
+  // alone on the line and the pile drawn by the player.
+  for (int i = 0; i < UNREACHABLE_SAVE_KINDS; ++i) {
+    const UnreachableSave& u = UNREACHABLE_SAVES[i];
+    if (unreachable.count(u.file) != 0) continue;
+    std::string changed = u.change(Arranged(21, 6, 0));
+    if (!changed.empty()) unreachable[u.file] = std::move(changed);
+  }
+  int failures = UNREACHABLE_SAVE_KINDS - static_cast<int>(unreachable.size());
+  bad.merge(unreachable);
   for (const auto& [name, bytes] : good) {
     if (!Opens(bytes)) std::fprintf(stderr, "real save %s does not open\n", name.c_str());
     failures += !Opens(bytes) || !Write(std::string(argv[1]) + "/" + name, bytes);

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/history_check.h"
 #include "fuzz/open_check.h"
 #include "fuzz/settings_check.h"
 #include "platform/core/atomic_file.h"
+#include "tests/savegame/unreachable_saves.h"
 
 namespace {
 
@@ -48,6 +50,32 @@ TEST(FuzzReplay, BadSavesAreRefused) {
   ASSERT_FALSE(files.empty());
   for (const fs::path& file : files) {
     EXPECT_FALSE(CheckOpen(Bytes(file)).accepted) << file.filename();
+  }
+}
+
+// After opening, every hand is dealt from a shuffle of its own, as in the game.
+TEST(FuzzReplay, EachHandAfterOpeningIsDealtAnew) {
+  int dealtAfter = 0;
+  for (const fs::path& file : FilesIn("tests/savegame/corpus")) {
+    const OpenOutcome outcome = CheckOpen(Bytes(file));
+    for (std::size_t i = 2; i < outcome.deals.size(); ++i) {
+      EXPECT_NE(outcome.deals[i], outcome.deals[i - 1]) << file.filename() << ", hand " << i;
+    }
+    dealtAfter += static_cast<int>(outcome.deals.size()) - 1;
+  }
+  EXPECT_GT(dealtAfter, 100) << "hands dealt after opening, over the corpus";
+}
+
+// The fuzzer's own rules of how a game comes about hold for every real save and fail for every
+// known bad file of a state no play leaves.
+TEST(FuzzReplay, TheFuzzersHistoryRulesTellRealSavesFromUnreachableOnes) {
+  for (const fs::path& file : FilesIn("tests/savegame/corpus")) {
+    EXPECT_EQ(HistoryCannotLeave(Bytes(file)), "") << file.filename();
+  }
+  for (int i = 0; i < UNREACHABLE_SAVE_KINDS; ++i) {
+    const fs::path file =
+        fs::path(PIVRA_SOURCE_DIR) / "tests/savegame/bad" / UNREACHABLE_SAVES[i].file;
+    EXPECT_NE(HistoryCannotLeave(Bytes(file)), "") << file.filename();
   }
 }
 

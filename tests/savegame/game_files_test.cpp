@@ -230,6 +230,60 @@ TEST_F(GameFilesTest, RefusedFilesChangeNothingButTheStartDisplay) {
   EXPECT_EQ(static_cast<int>(table.events.size()), events + 3);
 }
 
+// The bytes this process has read so far, by the kernel's count.
+long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  long value = 0;
+  while (io >> name >> value) {
+    if (name == "rchar:") return value;
+  }
+  return -1;
+}
+
+// However large the file, Open reads no more than a saved game and one byte of it; what is not a
+// regular file is refused without being read or waited on.
+TEST_F(GameFilesTest, OpenReadsAtMostASavedGameAndOneByteAndOnlyOfARegularFile) {
+  const std::string large = folder + "/large.dom", pipe = folder + "/pipe.dom";
+  {
+    std::ofstream out(large, std::ios::binary);
+    out << EncodeSaveGame();
+  }
+  std::filesystem::resize_file(large, 256 << 20);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string before = EncodeSaveGame();
+  for (const std::string& path : {large, pipe, std::string("/dev/zero")}) {
+    const long read = BytesReadSoFar();
+    OnOpenGame(game, Answer(path));
+    // The count itself was read once in between.
+    EXPECT_LE(BytesReadSoFar() - read, static_cast<long>(SAVE_GAME_BYTES + 1 + 4096)) << path;
+    EXPECT_EQ(table.Messages().back(), "Can't open game!") << path;
+    EXPECT_EQ(EncodeSaveGame(), before) << path;
+  }
+}
+
+// A save keeps the permissions of the file it replaces; a pipe in the way is not replaced.
+TEST_F(GameFilesTest, ASaveKeepsTheModeOfTheFileItReplacesAndReplacesOnlyAFile) {
+  const mode_t mask = ::umask(022);
+  const std::string path = folder + "/private.dom", pipe = folder + "/pipe.dom";
+  std::ofstream(path) << "an older file";
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  OnSaveGame(game, Answer(path));
+  struct stat info;
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(Read(path), EncodeSaveGame());
+  EXPECT_TRUE(table.Messages().empty());
+
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  OnSaveGame(game, Answer(pipe));
+  ::umask(mask);
+  ASSERT_EQ(table.Messages().size(), 1u);
+  EXPECT_NE(table.Messages()[0].find(pipe), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"pipe.dom", "private.dom"}));
+}
+
 TEST_F(GameFilesTest, CancellingChangesNothing) {
   const std::string before = EncodeSaveGame();
   g_gameMode = 0;

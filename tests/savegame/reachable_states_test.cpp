@@ -5,11 +5,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/auto_player.h"
+#include "game/puter_level.h"
+#include "savegame/open_game.h"
 #include "savegame/save_game_record.h"
 #include "tests/game/arranged_game.h"
 #include "tests/game/recording_table.h"
+#include "tests/savegame/unreachable_saves.h"
 
 namespace {
 
@@ -40,6 +44,48 @@ class ReachableStatesTest : public ::testing::Test, public GameFixture {
     SaveGameRecord record;
     return DecodeSaveGame(bytes, record);
   }
+};
+
+// Every hand of a game is dealt from its own seed, as the clock gives each hand its own.
+unsigned handSeed = 0;
+unsigned NextHandSeed() {
+  return handSeed++;
+}
+
+// Whole games, with seed + k for the k-th hand, at either level; `atMove` sees every moment the
+// player is to move. An eager player also draws every third move while the pile lasts, even
+// before the down or holding a domino that plays, as a person may.
+class WholeGamesTest : public ReachableStatesTest {
+ protected:
+  WholeGamesTest() : previous(SetShuffleSeedSource(NextHandSeed)) {}
+  ~WholeGamesTest() override {
+    SetShuffleSeedSource(previous);
+    g_puterLevel = PUTER_CLASSIC;
+  }
+  void PlayGames(unsigned games, int level, const std::function<void()>& atMove,
+                 bool eager = false) {
+    for (unsigned s = 1; s <= games; ++s) {
+      ResetGameState();
+      PuterStrongPlayer().record().Forget();
+      g_puterLevel = level;
+      handSeed = s * 1000;
+      g_moveStep = 1.0;
+      g_soundOn = 0;
+      game.OnNewGame();
+      for (int actions = 0; g_playerTurn == 1; ++actions) {
+        ASSERT_LT(actions, 5000) << "seed " << s << " does not end";
+        atMove();
+        if (eager && actions % 3 == 0 && !BonePileEmpty()) {
+          game.OnDrawDomino();
+        } else {
+          AutoPlayerActs(game);
+        }
+        table.ClearEvents();
+      }
+      EXPECT_TRUE(g_playerScore >= WINNING_SCORE || g_puterScore >= WINNING_SCORE) << "seed " << s;
+    }
+  }
+  ShuffleSeedSource previous;
 };
 
 int Laid() {
@@ -132,6 +178,53 @@ TEST_F(ReachableStatesTest, EverySaveOfRealPlayOpens) {
   }
   EXPECT_EQ(games, 12) << "each seeded game is played to its end";
   EXPECT_GT(saves, 1000);
+}
+
+// Every save of many whole games, at every step, opens; and the game it opens saves as the same
+// bytes, so nothing in the file is taken other than as play left it.
+TEST_F(WholeGamesTest, EverySaveOfWholeGamesOpensAsItWasWritten) {
+  for (int level : {PUTER_CLASSIC, PUTER_STRONG}) {
+    for (bool eager : {false, true}) {
+      std::vector<std::string> saves;
+      PlayGames(
+          level == PUTER_STRONG ? 4 : 40, level,
+          [&] {
+            saves.push_back(EncodeSaveGame());
+            ASSERT_TRUE(Opens(saves.back()))
+                << PuterLevelText(level) << (eager ? ", eager" : "") << ", save " << saves.size();
+          },
+          eager);
+      for (const std::string& bytes : saves) {
+        SaveGameRecord record;
+        ASSERT_TRUE(DecodeSaveGame(bytes, record));
+        RestoreGame(game, record);
+        table.ClearEvents();
+        ASSERT_EQ(EncodeSaveGame(), bytes) << PuterLevelText(level);
+      }
+      EXPECT_GT(saves.size(), level == PUTER_STRONG ? 200u : 2000u);
+    }
+  }
+}
+
+// Each kind of change, at every moment of play it applies to, makes a save that Open refuses,
+// while the save it was made from opens.
+TEST_F(WholeGamesTest, OpenRefusesWhatTheDealAndThePlaysCannotLeave) {
+  std::vector<int> made(UNREACHABLE_SAVE_KINDS, 0), opened(UNREACHABLE_SAVE_KINDS, 0);
+  PlayGames(300, PUTER_CLASSIC, [&] {
+    const std::string save = EncodeSaveGame();
+    ASSERT_TRUE(Opens(save));
+    for (int i = 0; i < UNREACHABLE_SAVE_KINDS; ++i) {
+      const std::string changed = UNREACHABLE_SAVES[i].change(save);
+      if (changed.empty()) continue;
+      ++made[i];
+      opened[i] += Opens(changed);
+    }
+  });
+  for (int i = 0; i < UNREACHABLE_SAVE_KINDS; ++i) {
+    EXPECT_GT(made[i], 0) << "no moment of play for: " << UNREACHABLE_SAVES[i].why;
+    EXPECT_EQ(opened[i], 0) << UNREACHABLE_SAVES[i].why << ": opened " << opened[i] << " of "
+                            << made[i];
+  }
 }
 
 }  // namespace

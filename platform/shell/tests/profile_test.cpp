@@ -1,14 +1,22 @@
 #include "platform/shell/profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -101,6 +109,60 @@ TEST_F(ProfileFile, AnUnreadableOldFileIsNotReplaced) {
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(fs::is_directory(file));
   EXPECT_EQ(ReadBytes(fs::path(file) / "inside"), "y");
+}
+
+// Something in place of the settings file that is no settings file: each is read as the defaults,
+// a write is refused with a reason, and it stays what it was.
+TEST_F(ProfileFile, WhatIsNotARegularFileGivesTheDefaultsAndIsNeverWritten) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    std::function<bool(const std::string&)> stillThere;
+  };
+  const Case cases[] = {
+      {"a pipe", [](const std::string& f) { ::mkfifo(f.c_str(), 0600); },
+       [](const std::string& f) { return fs::is_fifo(f); }},
+      {"a link to a device without end",
+       [](const std::string& f) { fs::create_symlink("/dev/zero", f); },
+       [](const std::string& f) {
+         return fs::is_symlink(f) && fs::read_symlink(f) == "/dev/zero";
+       }},
+      {"a folder", [](const std::string& f) { fs::create_directory(f); },
+       [](const std::string& f) { return fs::is_directory(f); }},
+      {"a file far longer than settings",
+       [](const std::string& f) {
+         WriteBytes(f, "[pivra]\nsound=0\n");
+         fs::resize_file(f, 64 << 20);
+       },
+       [](const std::string& f) { return fs::file_size(f) == 64u << 20; }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(file);
+    c.make(file);
+    EXPECT_EQ(profile::GetProfileInt(file, "pivra", "sound", 1), 1) << c.what;
+    // Should a write wait on the pipe for a writer, one comes after a while, so that the test
+    // fails instead of hanging.
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread watchdog([&] {
+      std::unique_lock lock(m);
+      if (cv.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) return;
+      const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    });
+    const HRESULT hr = profile::WriteProfileInt(file, "pivra", "sound", 0, error);
+    {
+      std::lock_guard lock(m);
+      done = true;
+    }
+    cv.notify_one();
+    watchdog.join();
+    EXPECT_TRUE(FAILED(hr)) << c.what;
+    EXPECT_NE(error.find(file), std::string::npos) << c.what << ": " << error;
+    EXPECT_TRUE(c.stillThere(file)) << c.what;
+    EXPECT_EQ(Strays(), 0) << c.what;
+  }
 }
 
 // A write that fails half-way (here: the file-size limit, which holds for every user) leaves

@@ -110,13 +110,16 @@ class PreferencesCommandTest : public DialogTest {
 
 constexpr const char* KEPT = "; the player's own notes\n[other]\nspeed=3\n\n";
 
-TEST_F(PreferencesCommandTest, OkWithoutAKeyStoresBackgroundFiveAndTurnsTheTablePink) {
+// With no "bkcolor" the dialog shows the black table in force, and OK leaves it black.
+TEST_F(PreferencesCommandTest, OkWithoutAKeyKeepsTheBackgroundInForce) {
   StartUp("");
+  const rm::D3DCOLOR background = Background();
   Run(Ok);
-  ExpectWritten({}, {{"pivra.bkcolor", "5"}, {"pivra.sound", "1"}});
-  EXPECT_EQ(g_backgroundChoice, 5);
-  EXPECT_EQ(Background(), Packed({1.0, 0.894, 0.894}));
-  EXPECT_EQ(renders, 1);
+  ExpectWritten({}, {{"pivra.sound", "1"}});
+  EXPECT_EQ(g_backgroundChoice, 1);
+  EXPECT_EQ(Background(), background);
+  EXPECT_EQ(Background(), Packed({0.0, 0.0, 0.0}));
+  EXPECT_EQ(renders, 0);
   ExpectSameDeal();
 }
 

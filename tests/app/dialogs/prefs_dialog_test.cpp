@@ -51,13 +51,13 @@ struct InitCase {
 
 TEST_F(PrefsDialogTest, OpensWithTheStoredValuesTheirDefaultsAndCorrections) {
   const InitCase cases[] = {
-      {"no file", nullptr, 1, 5, 1, 5, true},
+      {"no file: the background in force", nullptr, 1, 1, 1, 5, true},
       {"stored values", "[pivra]\nbkcolor=2\ndomset=6\nspeed=10.\n", 0, 2, 6, 10, false},
-      {"speed 7.5 shows 7", "[pivra]\nspeed=7.5\n", 1, 5, 1, 7, true},
+      {"speed 7.5 shows 7", "[pivra]\nspeed=7.5\n", 1, 1, 1, 7, true},
       {"colour and set out of range", "[pivra]\nbkcolor=9\ndomset=7\n", 3, 4, 1, 5, true},
       {"colour and set of 0", "[pivra]\nbkcolor=0\ndomset=0\n", 1, 4, 1, 5, true},
-      {"speed above the range", "[PIVRA]\nSpeed=15.\n", 1, 5, 1, 10, true},
-      {"speed without a number", "[pivra]\nspeed=fast\n", 1, 5, 1, 1, true},
+      {"speed above the range", "[PIVRA]\nSpeed=15.\n", 1, 1, 1, 10, true},
+      {"speed without a number", "[pivra]\nspeed=fast\n", 1, 1, 1, 1, true},
   };
   for (const InitCase& c : cases) {
     SCOPED_TRACE(c.name);
