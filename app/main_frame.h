@@ -73,7 +73,8 @@ class CMainFrame : public QWidget, public SceneTable, public TableSource {
  private:
   // Esc: the lifted domino goes back into the hand.
   void CreateLowerShortcut();
-  // The arrow keys: the mark one step on; Enter and Space: a click where the mark is.
+  // The arrow keys: the mark one step on; Enter and Space: a click where the mark is
+  // (main_frame_keyboard.cpp, with the mark and what the accessible table reads).
   void MoveFocus(int step);
   void PressFocus();
   void PlaceFocusMark();
