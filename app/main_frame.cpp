@@ -236,6 +236,7 @@ void CMainFrame::OnDestroy() {
   destroyed = true;
   restoreTimer.Stop();
   stageWnd.SetScene(nullptr);
+  focusMark.Hide();
   dominoTable.DestroyScene();
   dominoTable.SetSceneAttachment({});
 }
