@@ -62,6 +62,7 @@ void CGameFrame::NewHand() {
   WaitMilliseconds(1500);
   table.RenderTable();
   g_drawCount = 0;
+  table.HandDealt();
 
   if (g_puterDownsNext == 0) {
     ShowStatus("Status: Player's down", 0);

@@ -12,6 +12,7 @@ bool SameSpot(const C3dTriple& a, const C3dTriple& b) {
 
 void CGameFrame::PlayerPlays(int slot, int arm) {
   if (PlayDomino(g_playerHand[slot], arm, 0) == 0) return;
+  table.DominoPlayed(g_playerHand[slot], 1);
   g_playerHand[slot] = 0;
   g_playerTurn = 0;
   if (AfterPlay(1) != 0) PuterTurn();

@@ -31,4 +31,11 @@ class TableOperations {
   virtual void MessageBox(const std::string& text, unsigned type) = 0;
   // Starts a wave resource playing and returns at once; called only while sound is on.
   virtual void PlaySound(int wave) = 0;
+
+  // What happened, for the aids a player may turn on; the designed table shows none of it.
+  // byPlayer is 1 for the player, 0 for Puter.
+  virtual void DominoPlayed(int /*domino*/, int /*byPlayer*/) {}
+  virtual void PlayScored(int /*points*/, int /*byPlayer*/) {}
+  virtual void HandDealt() {}
+  virtual void GameEnded() {}
 };

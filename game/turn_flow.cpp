@@ -65,7 +65,9 @@ void CGameFrame::PuterTurn() {
   }
 
   if (choice != NO_MOVE) {
-    PlayDomino(g_puterHand[choice], g_puterArm, 1);
+    const int played = g_puterHand[choice];
+    PlayDomino(played, g_puterArm, 1);
+    table.DominoPlayed(played, 0);
     g_puterHand[choice] = 0;
     g_playerTurn = 1;
     ShowStatus("Status: Player's turn", 0);
@@ -105,6 +107,7 @@ int CGameFrame::AfterPlay(int byPlayer) {
 
   const int score = CountOpenEnds();
   if (score != 0) {
+    table.PlayScored(score, byPlayer);
     if (byPlayer == 1) {
       g_playerScore += score;
       ShowStatus("Status: Player scores ", score);
@@ -151,6 +154,7 @@ void CGameFrame::HandOver() {
 
 int CGameFrame::GameOver() {
   ShowStatus("Status: Game over", 0);
+  table.GameEnded();
   table.MessageBox(g_playerScore < g_puterScore ? "Nice game, but that rascal,\nPuter won again!"
                                                 : "Congratulations!  You won the game!",
                    MB_OK);
