@@ -8,6 +8,9 @@
 #include <QWindowStateChangeEvent>
 
 #include "app/about_dialog.h"
+#include "app/aids/end_question.h"
+#include "app/aids/kept_game.h"
+#include "app/aids/statistics_dialog.h"
 #include "app/help_command.h"
 #include "app/main_toolbar.h"
 #include "app/preferences_command.h"
@@ -57,6 +60,7 @@ CMainFrame::CMainFrame(const QRect& frame)
   toolBar = CreateMainToolBar(this, [this](int id) { OnCommand(id); });
   column->insertWidget(0, toolBar);
   CreateLowerShortcut();
+  CreateStatisticsShortcut(this, [this] { guard.Run([] { ShowStatisticsDialog(); }); });
 
   stageWnd.Create(this, STAGE_WINDOW_ID, rm::D3DCOLOR_MONO);
   column->addWidget(&stageWnd, 1);
@@ -88,13 +92,19 @@ void CMainFrame::OnCommand(int id) {
       guard.RunWhenIdle([this] { close(); });
       break;
     case ID_NEW_GAME:
-      guard.RunStep([this] { game.OnNewGame(); });
+      guard.RunStep([this] {
+        if (MayEndGame()) game.OnNewGame();
+      });
       break;
     case ID_DRAW_DOMINO:
       guard.RunStep([this] { game.OnDrawDomino(); });
       break;
     case ID_OPEN_GAME:
-      guard.RunStep([this] { OnOpenGame(game, ChooseFromDialog); });
+      guard.RunStep([this] {
+        if (!MayEndGame()) return;
+        OnOpenGame(game, ChooseFromDialog);
+        aids.GameOpened();
+      });
       break;
     case ID_PREFERENCES:
       guard.RunStep([this] { OnPreferences(this, dominoTable, [this] { RenderTable(); }); });
@@ -117,7 +127,16 @@ void CMainFrame::OnCommand(int id) {
 }
 
 void CMainFrame::OpenGameFile(const std::string& path) {
-  guard.RunStep([this, path] { OnOpenGame(game, [path](const char*, bool) { return path; }); });
+  guard.RunStep([this, path] {
+    OnOpenGame(game, [path](const char*, bool) { return path; });
+    aids.GameOpened();
+  });
+}
+
+void CMainFrame::OpenKeptGame() {
+  guard.RunStep([this] {
+    if (::OpenKeptGame(game)) aids.GameOpened();
+  });
 }
 
 void CMainFrame::OnMinimize() {
@@ -137,6 +156,7 @@ void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {
 }
 
 void CMainFrame::RenderTable() {
+  aids.BeforeRender(statusBar);
   stageWnd.StepAndRender(1.0);
 }
 
@@ -196,6 +216,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   if (guard.StepRunning()) {
     // The game step on the stack still uses the table; close once it has ended.
     guard.RunWhenIdle([this] { close(); });
+    event->ignore();
+    return;
+  }
+  if (!destroyed && !ReadyToExit()) {
     event->ignore();
     return;
   }

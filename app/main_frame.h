@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "app/aids/table_aids.h"
 #include "app/commands.h"
 #include "app/scene_table.h"
 #include "app/status_bar.h"
@@ -30,12 +31,19 @@ class CMainFrame : public QWidget, public SceneTable {
   void SetPaneText(int pane, const std::string& text) override;
   void MessageBox(const std::string& text, unsigned type) override;
   void PlaySound(int wave) override;
+  // The game's announcements go to the aids.
+  void DominoPlayed(int domino, int byPlayer) override { aids.DominoPlayed(domino, byPlayer); }
+  void PlayScored(int points, int byPlayer) override { aids.PlayScored(points, byPlayer); }
+  void HandDealt() override { aids.HandDealt(); }
+  void GameEnded() override { aids.GameEnded(); }
 
   // Runs a command as the toolbar and its shortcuts do.
   void OnCommand(int id);
   void OnMinimize();
   // Opens the game in `path` as the Open command does, once no game step runs.
   void OpenGameFile(const std::string& path);
+  // Opens the game kept at the last Exit, if there is one, once no game step runs.
+  void OpenKeptGame();
 
   // With PIVRA_REPORT set, tells where the toolbar's buttons are once the window is up.
   void ReportReady();
@@ -49,6 +57,7 @@ class CMainFrame : public QWidget, public SceneTable {
   CStageWnd stageWnd;
   CStatusBar* statusBar = nullptr;
   QToolBar* toolBar = nullptr;
+  CTableAids aids{dominoTable, stageWnd};
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
