@@ -61,6 +61,9 @@ CMainFrame::CMainFrame(const QRect& frame)
   column->insertWidget(0, toolBar);
   CreateLowerShortcut();
   CreateStatisticsShortcut(this, [this] { guard.Run([] { ShowStatisticsDialog(); }); });
+  guard.SetAfterStep([this] {
+    if (aids.MarksOutOfDate()) RenderTable();
+  });
 
   stageWnd.Create(this, STAGE_WINDOW_ID, rm::D3DCOLOR_MONO);
   column->addWidget(&stageWnd, 1);

@@ -6,9 +6,11 @@
 
 namespace {
 
-// The domino body is 1 by 2 by 0.4, its back face at z = +0.2.
+// The domino body is 1 by 2 by 0.4, its face at z = -0.2. A halo lies just behind the face,
+// inside the body: only its rim shows, in the plane of the face, wherever the camera stands.
 constexpr double HALO_DEPTH = 0.04;
-constexpr double HALO_Z = 0.2 + HALO_DEPTH;
+constexpr double HALO_Z = -0.2 + 0.02 + HALO_DEPTH / 2;
+constexpr double FACE_Z = -0.2;
 constexpr double OUTLINE_WIDTH = 0.12;
 constexpr double BEHIND = 0.02;
 
@@ -26,10 +28,11 @@ void CTableMarks::Clear() {
   marks.clear();
 }
 
-void CTableMarks::AddHalo(C3dShape* domino, const TableColor& color, double rim, double back) {
+void CTableMarks::AddHalo(C3dShape* domino, const TableColor& color, double side, double end,
+                          double back) {
   if (domino == nullptr) return;
   auto halo = std::make_unique<C3dShape>();
-  halo->BuildCuboid(1 + 2 * rim, 2 + 2 * rim, HALO_DEPTH);
+  halo->BuildCuboid(1 + 2 * side, 2 + 2 * end, HALO_DEPTH);
   halo->SetColor(color.red, color.green, color.blue);
   domino->AddChild(halo.get());
   halo->SetPosition(0, 0, HALO_Z + back);
@@ -62,6 +65,6 @@ void CTableMarks::AddOutline(C3dFrame* parent, const C3dTriple& position, double
   C3dMatrix turn;
   turn.Rotate(0.0, 0.0, angle);
   outline->AddTransform(turn, 0);
-  outline->SetPosition(position.x, position.y, position.z + (grow > 0 ? BEHIND : 0.0));
+  outline->SetPosition(position.x, position.y, position.z + FACE_Z + (grow > 0 ? BEHIND : 0.0));
   marks.push_back(std::move(outline));
 }

@@ -23,12 +23,13 @@ class CTableMarks {
   void Clear();
   bool Empty() const { return marks.empty(); }
 
-  // A rim `rim` wide around a face-up domino, behind it (`back` further still) and carried by
+  // A rim around a face-up domino, `side` wide beside its long edges and `end` beyond its
+  // ends, in the plane of its face (`back` behind a rim that does not go back) and carried by
   // it: it moves with the domino, and the pick finds the domino through it.
-  void AddHalo(C3dShape* domino, const TableColor& color, double rim, double back);
+  void AddHalo(C3dShape* domino, const TableColor& color, double side, double end, double back);
   // The outline of a domino lying at `position` in `parent`'s coordinates, turned `angle`
-  // degrees about z, facing the camera; `grow` widens it on both sides and puts it behind an
-  // outline of the same place that does not grow.
+  // degrees about z, in the plane of its face, facing the camera; `grow` widens it on both sides
+  // and puts it behind an outline of the same place that does not grow.
   void AddOutline(C3dFrame* parent, const C3dTriple& position, double angle,
                   const TableColor& color, double grow);
 

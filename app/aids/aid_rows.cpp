@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/aids/aid_report.h"
 #include "app/aids/aid_settings.h"
 #include "app/settings.h"
 #include "game/puter_level.h"
@@ -55,6 +57,18 @@ CAidRows::CAidRows(QWidget* parent) : QWidget(parent) {
     aidBoxes[i]->setChecked(AidFlag(aids, i));
     column->addWidget(aidBoxes[i]);
   }
+}
+
+void CAidRows::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Once the dialog has its place on the screen.
+  QTimer::singleShot(0, this, [this] {
+    ReportControl(levelBox->objectName(), levelBox, levelBox->rect().center());
+    // A check box takes a press on its mark and its text only: its mark.
+    for (QCheckBox* box : aidBoxes) {
+      ReportControl(box->objectName(), box, QPoint(box->height() / 2, box->height() / 2));
+    }
+  });
 }
 
 void CAidRows::Store() {

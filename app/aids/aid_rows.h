@@ -19,6 +19,9 @@ class CAidRows : public QWidget {
   // Writes the keys that changed and puts the new values in force.
   void Store();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QComboBox* levelBox = nullptr;
   QCheckBox* aidBoxes[4] = {};

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "app/aids/aid_report.h"
 #include "app/aids/aid_settings.h"
+#include "app/screen_report.h"
 #include "game/playable.h"
 #include "game/puter_level.h"
 #include "platform/core/clock.h"
@@ -81,8 +83,15 @@ void CTableAids::ShowMarks(const Marks& wanted) {
   marks.Clear();
   for (int h : wanted.halos) {
     C3dShape* domino = table.Domino(h < 0 ? -h : h);
-    marks.AddHalo(domino, RIM, 0.22, 0.02);
-    marks.AddHalo(domino, h < 0 ? PUTER_LAST : PLAYABLE, 0.15, 0.0);
+    if (h < 0) {
+      marks.AddHalo(domino, RIM, 0.17, 0.17, 0.02);
+      marks.AddHalo(domino, PUTER_LAST, 0.12, 0.12, 0.0);
+    } else {
+      // Hand slots leave 0.2 between dominoes and room above and below: the rims meet
+      // between two playable dominoes with a dark line, and stand tall at the ends.
+      marks.AddHalo(domino, RIM, 0.1, 0.26, 0.02);
+      marks.AddHalo(domino, PLAYABLE, 0.08, 0.22, 0.0);
+    }
   }
   for (const Landing& l : wanted.landings) {
     marks.AddOutline(wanted.scene, C3dTriple(l.x, l.y, l.z), l.angle, RIM, 0.06);
@@ -102,8 +111,15 @@ void CTableAids::ShowCounts(CStatusBar* statusBar) {
     puter = QCoreApplication::translate("TableAids", "Puter holds: %1").arg(HandCount(g_puterHand));
   }
   countsShown = wanted;
-  statusBar->ShowPaneText(PILE_PANE, pile);
-  statusBar->ShowPaneText(PUTER_HAND_PANE, puter);
+  // A draw changes no status: the report tells the new hand with the new count.
+  const bool drawn = statusBar->GetPaneText(PILE_PANE) != pile;
+  for (const auto& [pane, text] : {std::pair{PILE_PANE, pile}, std::pair{PUTER_HAND_PANE, puter}}) {
+    if (statusBar->GetPaneText(pane) == text) continue;
+    statusBar->ShowPaneText(pane, text);
+    ReportPane(pane, statusBar->findChild<QWidget*>(QStringLiteral("pane%1").arg(pane)), text);
+  }
+  if (drawn && wanted && ReportWanted())
+    ReportTable(statusBar->GetPaneText(PANE_STATUS).toStdString(), stageWnd);
 }
 
 void CTableAids::BeforeRender(CStatusBar* statusBar) {
@@ -144,7 +160,7 @@ void CTableAids::PlayScored(int scored, int) {
   // The domino's place in device pixels; the label sits just above it.
   const double ratio = stageWnd.devicePixelRatioF();
   const QPoint at(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
-  points->move(at.x() - points->width() / 2, at.y() - points->height() - size / 2);
+  points->move(at.x() - points->width() / 2, at.y() - points->height() - size * 3 / 2);
   points->show();
   points->raise();
   points->repaint();

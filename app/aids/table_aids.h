@@ -20,6 +20,8 @@ class CTableAids {
 
   // The marks and counts brought up to date with the game state and the aids in force.
   void BeforeRender(CStatusBar* statusBar);
+  // Whether the marks the game state asks for are not the ones last drawn.
+  bool MarksOutOfDate() { return !(WantedMarks() == shown); }
 
   // The game's announcements.
   void DominoPlayed(int domino, int byPlayer);
