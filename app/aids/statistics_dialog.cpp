@@ -1,5 +1,6 @@
 #include "app/aids/statistics_dialog.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -85,8 +86,14 @@ void CStatisticsDialog::OnReset() {
 }
 
 void CreateStatisticsShortcut(QWidget* window, const std::function<void()>& open) {
-  auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(STATISTICS_KEY)), window);
+  const QKeySequence key(QString::fromLatin1(STATISTICS_KEY));
+  auto* shortcut = new QShortcut(key, window);
   QObject::connect(shortcut, &QShortcut::activated, window, open);
+  // The key is named where a player looks for help.
+  if (QAction* help = window->findChild<QAction*>(QStringLiteral("Help"))) {
+    help->setToolTip(help->toolTip() + QStringLiteral("; ") +
+                     Tr("Statistics (%1)").arg(key.toString(QKeySequence::NativeText)));
+  }
 }
 
 void ShowStatisticsDialog() {

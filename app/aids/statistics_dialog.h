@@ -29,7 +29,8 @@ class CStatisticsDialog : public QDialog {
   QPushButton* resetButton = nullptr;
 };
 
-// The key in the window, calling `open` (which should show the dialog through the game's guard).
+// The key in the window, calling `open` (which should show the dialog through the game's
+// guard), and named in the tooltip of the window's Help button.
 void CreateStatisticsShortcut(QWidget* window, const std::function<void()>& open);
 // Shows the dialog modally above the game.
 void ShowStatisticsDialog();

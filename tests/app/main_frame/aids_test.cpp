@@ -1,6 +1,8 @@
 // The aids at work in the main frame: nothing with them off; the marks, the counts, the points
 // and the question with them on.
+#include <QAction>
 #include <QLabel>
+#include <QToolBar>
 
 #include <algorithm>
 #include <set>
@@ -50,6 +52,10 @@ TEST_F(AidsTest, WithEveryAidOffNothingIsMarkedCountedOrAsked) {
   EXPECT_EQ(Pane(3).trimmed(), QString());
   ClickButton("New");
   EXPECT_EQ(questions, 0);
+  // The statistics key is named in the Help button's tooltip.
+  const QAction* help = frame->toolBar->findChild<QAction*>(QStringLiteral("Help"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->toolTip().contains(QStringLiteral("Statistics (Ctrl+H)"))) << help->toolTip().toStdString();
 }
 
 TEST_F(AidsTest, PlayableDominoesAndTheirPlacesAreMarkedOnThePlayersTurnOnly) {
