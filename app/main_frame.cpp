@@ -62,7 +62,7 @@ CMainFrame::CMainFrame(const QRect& frame)
   CreateLowerShortcut();
   CreateStatisticsShortcut(this, [this] { guard.Run([] { ShowStatisticsDialog(); }); });
   guard.SetAfterStep([this] {
-    if (aids.MarksOutOfDate()) RenderTable();
+    if (aids.AfterStep(statusBar)) RenderTable();
   });
 
   stageWnd.Create(this, STAGE_WINDOW_ID, rm::D3DCOLOR_MONO);

@@ -20,8 +20,12 @@ class CTableAids {
 
   // The marks and counts brought up to date with the game state and the aids in force.
   void BeforeRender(CStatusBar* statusBar);
-  // Whether the marks the game state asks for are not the ones last drawn.
-  bool MarksOutOfDate() { return !(WantedMarks() == shown); }
+  // At the end of a game step: the counts brought up to date, and whether the marks the game
+  // state asks for are not the ones last drawn.
+  bool AfterStep(CStatusBar* statusBar) {
+    ShowCounts(statusBar);
+    return !(WantedMarks() == shown);
+  }
 
   // The game's announcements.
   void DominoPlayed(int domino, int byPlayer);
