@@ -55,9 +55,10 @@ bool CTableAids::HandAtRest() {
 
 CTableAids::Marks CTableAids::WantedMarks() {
   Marks wanted;
-  wanted.scene = table.GetScene();
   if (!g_aids.showPlayable || g_playerTurn != 1 || !GameInProgress() || !HandAtRest())
     return wanted;
+  // Marks belong to one scene: a new table needs them made anew. No marks need no scene.
+  wanted.scene = table.GetScene();
   if (puterLast != 0 && HandCount(g_playerHand) != handAtPuterPlay) puterLast = 0;
   if (puterLast != 0 && OnLine(puterLast)) wanted.halos.push_back(-puterLast);
   bool selectedInHand = false;
@@ -75,6 +76,7 @@ CTableAids::Marks CTableAids::WantedMarks() {
       wanted.landings.push_back({p.x, p.y, p.z, landing.angle});
     }
   }
+  if (wanted.halos.empty() && wanted.landings.empty()) wanted.scene = nullptr;
   return wanted;
 }
 

@@ -55,7 +55,8 @@ TEST_F(AidsTest, WithEveryAidOffNothingIsMarkedCountedOrAsked) {
   // The statistics key is named in the Help button's tooltip.
   const QAction* help = frame->toolBar->findChild<QAction*>(QStringLiteral("Help"));
   ASSERT_NE(help, nullptr);
-  EXPECT_TRUE(help->toolTip().contains(QStringLiteral("Statistics (Ctrl+H)"))) << help->toolTip().toStdString();
+  EXPECT_TRUE(help->toolTip().contains(QStringLiteral("Statistics (Ctrl+H)")))
+      << help->toolTip().toStdString();
 }
 
 TEST_F(AidsTest, PlayableDominoesAndTheirPlacesAreMarkedOnThePlayersTurnOnly) {
