@@ -138,7 +138,8 @@ void CMainFrame::OpenGameFile(const std::string& path) {
 
 void CMainFrame::OpenKeptGame() {
   guard.RunStep([this] {
-    if (::OpenKeptGame(game)) aids.GameOpened();
+    // A game the player started meanwhile stays, and the next Exit keeps that one instead.
+    if (g_gameMode < 2 && ::OpenKeptGame(game)) aids.GameOpened();
   });
 }
 

@@ -14,7 +14,6 @@
 #include "app/aids/aid_rows.h"
 #include "app/dialog_units.h"
 #include "app/settings.h"
-#include "game/puter_level.h"
 #include "game/state.h"
 #include "platform/shell/message_box.h"
 #include "platform/shell/profile.h"
