@@ -28,6 +28,23 @@ void CTableMarks::Clear() {
   marks.clear();
 }
 
+void CTableMarks::AddPlayable(C3dShape* domino) {
+  // Hand slots leave 0.2 between dominoes and room above and below: the rims meet between two
+  // playable dominoes with a dark line, and stand tall at the ends.
+  AddHalo(domino, DARK, 0.1, 0.26, 0.02);
+  AddHalo(domino, GOLD, 0.08, 0.22, 0.0);
+}
+
+void CTableMarks::AddLastPlayed(C3dShape* domino) {
+  AddHalo(domino, DARK, 0.17, 0.17, 0.02);
+  AddHalo(domino, RED, 0.12, 0.12, 0.0);
+}
+
+void CTableMarks::AddLanding(C3dFrame* parent, const C3dTriple& position, double angle) {
+  AddOutline(parent, position, angle, DARK, 0.06);
+  AddOutline(parent, position, angle, GOLD, 0.0);
+}
+
 void CTableMarks::AddHalo(C3dShape* domino, const TableColor& color, double side, double end,
                           double back) {
   if (domino == nullptr) return;

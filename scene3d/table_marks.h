@@ -23,6 +23,18 @@ class CTableMarks {
   void Clear();
   bool Empty() const { return marks.empty(); }
 
+  // The aids' three marks: a gold rim for a domino that can play, a red one for the domino
+  // just played by the other side, and a gold outline where a lifted domino would lie. Each
+  // has a dark rim around it, so that it reads on every background, black to pale pink.
+  void AddPlayable(C3dShape* domino);
+  void AddLastPlayed(C3dShape* domino);
+  void AddLanding(C3dFrame* parent, const C3dTriple& position, double angle);
+
+  static constexpr TableColor GOLD{1.0, 0.78, 0.0};
+  static constexpr TableColor RED{1.0, 0.2, 0.25};
+  static constexpr TableColor DARK{0.08, 0.08, 0.12};
+
+ private:
   // A rim around a face-up domino, `side` wide beside its long edges and `end` beyond its
   // ends, in the plane of its face (`back` behind a rim that does not go back) and carried by
   // it: it moves with the domino, and the pick finds the domino through it.
@@ -33,6 +45,5 @@ class CTableMarks {
   void AddOutline(C3dFrame* parent, const C3dTriple& position, double angle,
                   const TableColor& color, double grow);
 
- private:
   std::vector<std::unique_ptr<C3dShape>> marks;
 };

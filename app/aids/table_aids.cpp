@@ -14,10 +14,6 @@
 
 namespace {
 
-// A light rim with a dark one around it reads on every background, black to pale pink.
-constexpr TableColor PLAYABLE{1.0, 0.78, 0.0};
-constexpr TableColor PUTER_LAST{1.0, 0.2, 0.25};
-constexpr TableColor RIM{0.08, 0.08, 0.12};
 constexpr std::uint32_t POINTS_SHOWN_MS = 1800;
 // The spare panes, between the title and the status and between the status and the scores.
 constexpr int PILE_PANE = 1;
@@ -84,20 +80,14 @@ void CTableAids::ShowMarks(const Marks& wanted) {
   if (wanted == shown) return;
   marks.Clear();
   for (int h : wanted.halos) {
-    C3dShape* domino = table.Domino(h < 0 ? -h : h);
     if (h < 0) {
-      marks.AddHalo(domino, RIM, 0.17, 0.17, 0.02);
-      marks.AddHalo(domino, PUTER_LAST, 0.12, 0.12, 0.0);
+      marks.AddLastPlayed(table.Domino(-h));
     } else {
-      // Hand slots leave 0.2 between dominoes and room above and below: the rims meet
-      // between two playable dominoes with a dark line, and stand tall at the ends.
-      marks.AddHalo(domino, RIM, 0.1, 0.26, 0.02);
-      marks.AddHalo(domino, PLAYABLE, 0.08, 0.22, 0.0);
+      marks.AddPlayable(table.Domino(h));
     }
   }
   for (const Landing& l : wanted.landings) {
-    marks.AddOutline(wanted.scene, C3dTriple(l.x, l.y, l.z), l.angle, RIM, 0.06);
-    marks.AddOutline(wanted.scene, C3dTriple(l.x, l.y, l.z), l.angle, PLAYABLE, 0.0);
+    marks.AddLanding(wanted.scene, C3dTriple(l.x, l.y, l.z), l.angle);
   }
   shown = wanted;
 }
