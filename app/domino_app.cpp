@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <memory>
 
+#include "app/aids/aid_settings.h"
 #include "app/language.h"
 #include "app/settings.h"
 #include "game/state.h"
@@ -15,6 +16,8 @@
 namespace {
 // The idle hook runs at display pace; presents are paced to the display anyway.
 constexpr int IDLE_INTERVAL_MS = 16;
+// How long the start display turns before a kept game takes its place.
+constexpr int KEPT_GAME_DELAY_MS = 1500;
 }  // namespace
 
 CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
@@ -57,6 +60,7 @@ bool CDominoApp::InitInstance() {
 
   ReadBackgroundAndSound(settings);
   ReadPuterLevel(settings);
+  g_aids = ReadAidSettings(settings);
   if (g_dominoSet > 6 || g_dominoSet < 1) g_dominoSet = 1;
   FillPipTables();
   FillHandSlots();
@@ -84,13 +88,25 @@ bool CDominoApp::OnIdle(long) {
 }
 
 void CDominoApp::OpenGameGivenOnCommandLine(const QStringList& arguments) {
-  if (arguments.size() < 2 || !frame) return;
+  if (!frame) return;
+  if (arguments.size() < 2) {
+    if (!g_aids.keepGame) return;
+    WhenActive([this] {
+      QTimer::singleShot(KEPT_GAME_DELAY_MS, frame.get(), [this] {
+        if (frame) frame->OpenKeptGame();
+      });
+    });
+    return;
+  }
   const std::string path = QFile::encodeName(arguments.at(1)).toStdString();
   // The opened table is drawn once; it must wait until the game is the active application, as
   // nothing draws while it is in the background.
-  auto open = [this, path] {
+  WhenActive([this, path] {
     if (frame) frame->OpenGameFile(path);
-  };
+  });
+}
+
+void CDominoApp::WhenActive(const std::function<void()>& open) {
   if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
     QTimer::singleShot(0, frame.get(), open);
     return;

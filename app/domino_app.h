@@ -21,12 +21,16 @@ class CDominoApp {
   // InitInstance, then the message loop until the main window closes.
   int Run();
   // `pivra FILE.dom`: the saved game named after the program is opened as Open opens it, once
-  // start-up is done and the game is the active application.
+  // start-up is done and the game is the active application. Without one, and with Keep my
+  // game on, the game kept at the last Exit, once the start display has been shown.
   void OpenGameGivenOnCommandLine(const QStringList& arguments);
 
   CMainFrame* MainFrame() const { return frame.get(); }
 
  private:
+  // Runs `open` once the game is the active application (nothing draws before).
+  void WhenActive(const std::function<void()>& open);
+
   QApplication application;
   ResponsiveClock clock;
   core::ScopedTickSource tickSource{&clock};

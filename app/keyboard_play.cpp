@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/open_ends.h"
+#include "game/playable.h"
 
 int LiftedSlot() {
   if (g_selectedDomino == NO_SELECTION) return -1;
@@ -39,7 +39,7 @@ bool KeyboardPlay::MarkPlace(PlacedDomino& place) const {
       place.position.z = TABLE_Z;
       return true;
     case Kind::END:
-      place = NextPlaceOnArm(target.index, g_selectedDomino);
+      place = LandingOn(target.index, g_selectedDomino);
       return true;
     case Kind::NONE:
       break;

@@ -8,6 +8,9 @@
 #include <QWindowStateChangeEvent>
 
 #include "app/about_dialog.h"
+#include "app/aids/end_question.h"
+#include "app/aids/kept_game.h"
+#include "app/aids/statistics_dialog.h"
 #include "app/help_command.h"
 #include "app/main_toolbar.h"
 #include "app/preferences_command.h"
@@ -58,6 +61,10 @@ CMainFrame::CMainFrame(const QRect& frame)
   toolBar = CreateMainToolBar(this, [this](int id) { OnCommand(id); });
   column->insertWidget(0, toolBar);
   CreateLowerShortcut();
+  CreateStatisticsShortcut(this, [this] { guard.Run([] { ShowStatisticsDialog(); }); });
+  guard.SetAfterStep([this] {
+    if (aids.AfterStep(statusBar)) RenderTable();
+  });
 
   stageWnd.Create(this, STAGE_WINDOW_ID, rm::D3DCOLOR_MONO);
   column->addWidget(&stageWnd, 1);
@@ -94,7 +101,9 @@ void CMainFrame::OnCommand(int id) {
       guard.RunWhenIdle([this] { close(); });
       break;
     case ID_NEW_GAME:
-      guard.RunStep([this] { game.OnNewGame(); });
+      guard.RunStep([this] {
+        if (MayEndGame()) game.OnNewGame();
+      });
       break;
     case ID_DRAW_DOMINO:
       // From the keyboard, the focus is said again once the draw is done: the hand changed.
@@ -102,7 +111,11 @@ void CMainFrame::OnCommand(int id) {
         accessibleTable->FocusMoved();
       break;
     case ID_OPEN_GAME:
-      guard.RunStep([this] { OnOpenGame(game, ChooseFromDialog); });
+      guard.RunStep([this] {
+        if (!MayEndGame()) return;
+        OnOpenGame(game, ChooseFromDialog);
+        aids.GameOpened();
+      });
       break;
     case ID_PREFERENCES:
       guard.RunStep([this] { OnPreferences(this, dominoTable, [this] { RenderTable(); }); });
@@ -125,7 +138,17 @@ void CMainFrame::OnCommand(int id) {
 }
 
 void CMainFrame::OpenGameFile(const std::string& path) {
-  guard.RunStep([this, path] { OnOpenGame(game, [path](const char*, bool) { return path; }); });
+  guard.RunStep([this, path] {
+    OnOpenGame(game, [path](const char*, bool) { return path; });
+    aids.GameOpened();
+  });
+}
+
+void CMainFrame::OpenKeptGame() {
+  guard.RunStep([this] {
+    // A game the player started meanwhile stays, and the next Exit keeps that one instead.
+    if (g_gameMode < 2 && ::OpenKeptGame(game)) aids.GameOpened();
+  });
 }
 
 void CMainFrame::OnMinimize() {
@@ -156,6 +179,7 @@ void CMainFrame::BuildTableScene() {
 }
 
 void CMainFrame::RenderTable() {
+  aids.BeforeRender(statusBar);
   PlaceFocusMark();
   stageWnd.StepAndRender(1.0);
 }
@@ -170,7 +194,9 @@ void CMainFrame::SetPaneText(int pane, const std::string& text) {
 }
 
 void CMainFrame::Report(const PlayReport& report) {
-  accessibleTable->Say(ReportText(report));
+  aids.Report(report);
+  const QString words = ReportText(report);
+  if (!words.isEmpty()) accessibleTable->Say(words);
 }
 
 void CMainFrame::ReportReady() {
@@ -224,6 +250,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   if (guard.StepRunning()) {
     // The game step on the stack still uses the table; close once it has ended.
     guard.RunWhenIdle([this] { close(); });
+    event->ignore();
+    return;
+  }
+  if (!destroyed && !ReadyToExit()) {
     event->ignore();
     return;
   }

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "app/aids/table_aids.h"
 #include "app/commands.h"
 #include "app/keyboard_play.h"
 #include "app/scene_table.h"
@@ -46,6 +47,8 @@ class CMainFrame : public QWidget, public SceneTable, public TableSource {
   void OnMinimize();
   // Opens the game in `path` as the Open command does, once no game step runs.
   void OpenGameFile(const std::string& path);
+  // Opens the game kept at the last Exit, if there is one, once no game step runs.
+  void OpenKeptGame();
 
   // With PIVRA_REPORT set, tells where the toolbar's buttons are once the window is up.
   void ReportReady();
@@ -63,6 +66,7 @@ class CMainFrame : public QWidget, public SceneTable, public TableSource {
   CFocusMark focusMark;
   // Owned by Qt's accessibility cache, which deletes it with the 3D window.
   TableAccessible* accessibleTable = nullptr;
+  CTableAids aids{dominoTable, stageWnd};
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,5 @@
 #include "app/prefs_dialog.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,9 +12,9 @@
 
 #include <algorithm>
 
+#include "app/aids/aid_rows.h"
 #include "app/dialog_units.h"
 #include "app/settings.h"
-#include "game/puter_level.h"
 #include "game/state.h"
 #include "platform/shell/message_box.h"
 #include "platform/shell/profile.h"
@@ -138,7 +137,6 @@ CPrefsDialog::CPrefsDialog(QWidget* parent, const QString& bitmapPath)
 // inside its right edge, as an up-down control aligned to its buddy does.
 void CPrefsDialog::LayOut() {
   const DialogUnits du(font());
-  setFixedSize(du.X(254), du.Y(175));
 
   auto group = [&](const char* title, QRect rect) {
     auto* box = new QGroupBox(QCoreApplication::translate("Preferences", title), this);
@@ -176,12 +174,11 @@ void CPrefsDialog::LayOut() {
   dominoPreview = du.FromClassicPixels(QRect(70, 150, PREVIEW_WIDTH, PREVIEW_HEIGHT));
   colorPreview = du.FromClassicPixels(QRect(QPoint(230, 120), QPoint(300, 215)));
 
-  // The one row below the other controls: which Puter plays.
-  strongPuter =
-      new QCheckBox(QCoreApplication::translate("Preferences",
-                                                "Strong Puter: looks ahead, sees no hidden domino"),
-                    this);
-  strongPuter->setGeometry(du.Rect(21, 163, 210, 10));
+  // The rows below the other controls grow the dialog to hold them, whatever their texts.
+  aidRows = new CAidRows(this);
+  const QSize rows = aidRows->sizeHint().expandedTo(QSize(du.X(210), 0));
+  aidRows->setGeometry(du.X(21), du.Y(165), rows.width(), rows.height());
+  setFixedSize(std::max(du.X(254), du.X(21) * 2 + rows.width()), du.Y(171) + rows.height());
 
   auto* layer = new CPreviewLayer(this);
   layer->setGeometry(rect());
@@ -213,20 +210,13 @@ void CPrefsDialog::OnInitDialog() {
   speedBox->SetPosition(step);
 
   (g_soundOn != 0 ? soundOn : soundOff)->setChecked(true);
-  strongPuter->setChecked(g_puterLevel == PUTER_STRONG);
 }
 
 void CPrefsDialog::OnOK() {
   g_soundOn = soundOn->isChecked() ? 1 : 0;
   std::string error;
   profile::WriteProfileInt(profile::SettingsPath(), SETTINGS_SECTION, "sound", g_soundOn, error);
-  // The level is stored only when it changes, and Puter's next choice follows it.
-  const int level = strongPuter->isChecked() ? PUTER_STRONG : PUTER_CLASSIC;
-  if (level != g_puterLevel) {
-    g_puterLevel = level;
-    profile::WriteProfileString(profile::SettingsPath(), SETTINGS_SECTION, PUTER_KEY,
-                                PuterLevelText(level), error);
-  }
+  aidRows->Store();
   accept();
 }
 

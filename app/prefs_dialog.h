@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-class QCheckBox;
+class CAidRows;
 class QRadioButton;
 
 // The background colour chosen in the dialog, 1 to 5.
@@ -83,8 +83,8 @@ class CPrefsDialog : public QDialog {
   CNumberBox* BackgroundBox() const { return backgroundBox; }
   QRadioButton* SoundOnButton() const { return soundOn; }
   QRadioButton* SoundOffButton() const { return soundOff; }
-  // Checked for the strong Puter; OK stores and applies it.
-  QCheckBox* StrongPuterBox() const { return strongPuter; }
+  // Puter's level and the aids, below the other controls; OK stores and applies them.
+  CAidRows* AidRows() const { return aidRows; }
   QPushButton* OkButton() const { return okButton; }
   QPushButton* CancelButton() const { return cancelButton; }
   // Where the previews are drawn, in client pixels.
@@ -115,7 +115,7 @@ class CPrefsDialog : public QDialog {
   CNumberBox* backgroundBox = nullptr;
   QRadioButton* soundOn = nullptr;
   QRadioButton* soundOff = nullptr;
-  QCheckBox* strongPuter = nullptr;
+  CAidRows* aidRows = nullptr;
   QPushButton* okButton = nullptr;
   QPushButton* cancelButton = nullptr;
   QRect dominoPreview, colorPreview;

@@ -45,6 +45,10 @@ void ReportTable(const std::string& status, CStageWnd& stageWnd) {
                 g_pipHigh[g_playerHand[k]]);
   }
   spot("down", C3dTriple(0.0, 0.0, TABLE_Z));
+  // The click targets of the arms that are open, for a test that plays on.
+  for (int arm = 1; arm <= ARM_COUNT; ++arm) {
+    if (g_openEnd[arm - 1] != END_CLOSED) spot("end" + std::to_string(arm), g_armEnd[arm - 1]);
+  }
   std::printf("ends %d %d %d %d\n", g_openEnd[0], g_openEnd[1], g_openEnd[2], g_openEnd[3]);
   std::fflush(stdout);
 }

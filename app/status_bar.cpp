@@ -61,6 +61,13 @@ void CStatusBar::SetPaneText(int index, const QString& text, bool update) {
   if (update) panes[index]->repaint();
 }
 
+void CStatusBar::ShowPaneText(int index, const QString& text) {
+  if (index < 0 || index >= PANE_COUNT || panes[index]->text() == text) return;
+  const int width = panes[index]->fontMetrics().horizontalAdvance(text) + 8;
+  if (width > panes[index]->width()) panes[index]->setFixedWidth(width);
+  SetPaneText(index, text, true);
+}
+
 QString CStatusBar::GetPaneText(int index) const {
   return index >= 0 && index < PANE_COUNT ? panes[index]->text() : QString();
 }

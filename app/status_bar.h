@@ -12,6 +12,8 @@ class CStatusBar : public QWidget {
   // Sets a pane's text; with `update` it is drawn at once, not at the next paint.
   void SetPaneText(int index, const QString& text, bool update = true);
   QString GetPaneText(int index) const;
+  // Sets and draws a pane's text, widening the pane when the text does not fit.
+  void ShowPaneText(int index, const QString& text);
 
  private:
   QLabel* panes[PANE_COUNT];

@@ -9,6 +9,7 @@ bool StepGuard::RunStep(const std::function<void()>& step) {
   step();
   ThrowAwayQueuedInput();
   --depth;
+  if (afterStep) afterStep();
   if (std::function<void()> action = std::exchange(whenIdle, nullptr)) action();
   return true;
 }

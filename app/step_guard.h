@@ -21,6 +21,9 @@ class StepGuard {
   // Runs `action` now, or once the running step has ended; asked for twice during one step, it
   // still runs once.
   void RunWhenIdle(std::function<void()> action);
+  // Called at the end of every step, before what waits for the end: a step may leave the game
+  // in a state it never rendered (the player to move after the last picture).
+  void SetAfterStep(std::function<void()> hook) { afterStep = std::move(hook); }
 
   bool StepRunning() const { return depth > 0; }
   // During a step, what the waits kept queued is thrown away now: before a message box of the
@@ -30,4 +33,5 @@ class StepGuard {
  private:
   int depth = 0;
   std::function<void()> whenIdle;
+  std::function<void()> afterStep;
 };

@@ -5,7 +5,7 @@
 
 #include "app/table_words.h"
 #include "display/stage_wnd.h"
-#include "game/open_ends.h"
+#include "game/playable.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class TableItem : public QAccessibleInterface, public QAccessibleTextInterface {
     if (kind == Kind::HAND) {
       place.position = g_playerSlot[index];
     } else if (kind == Kind::END && g_selectedDomino != NO_SELECTION) {
-      place = NextPlaceOnArm(index, g_selectedDomino);
+      place = LandingOn(index, g_selectedDomino);
     } else if (kind == Kind::END) {
       place.position = g_armEnd[index - 1];
     } else {

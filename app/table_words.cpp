@@ -85,6 +85,10 @@ QString ReportText(const PlayReport& report) {
              QLatin1Char(' ') + BonePileText();
     case PlayEvent::PASSED:
       return player ? Words::tr("You pass.") : Words::tr("Puter passes.");
+    case PlayEvent::SCORED:
+    case PlayEvent::DEALT:
+    case PlayEvent::GAME_ENDED:
+      break;  // the status line says these
   }
   return QString();
 }

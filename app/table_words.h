@@ -16,5 +16,6 @@ QString HandDominoText(int slot);
 QString OpenEndText(int arm);
 QString PuterHandText();
 QString BonePileText();
-// What the report says happened, with the pile's count after a draw.
+// What the report says happened, with the pile's count after a draw; empty for what the status
+// line says already (a score, a deal, the game's end).
 QString ReportText(const PlayReport& report);

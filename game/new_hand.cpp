@@ -63,6 +63,7 @@ void CGameFrame::NewHand() {
   WaitMilliseconds(1500);
   table.RenderTable();
   g_drawCount = 0;
+  table.Report({PlayEvent::DEALT});
 
   if (g_puterDownsNext == 0) {
     ShowStatus(GameText::tr("Status: Player's down"), 0);

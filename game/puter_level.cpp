@@ -1,15 +1,18 @@
 #include "game/puter_level.h"
 
+#include "game/easy_choice.h"
 #include "game/puter_choice.h"
 #include "game/strong_search.h"
 
 int g_puterLevel = PUTER_CLASSIC;
 
 int PuterLevelFromText(std::string_view text) {
+  if (text == "easy") return PUTER_EASY;
   return text == "strong" ? PUTER_STRONG : PUTER_CLASSIC;
 }
 
 const char* PuterLevelText(int level) {
+  if (level == PUTER_EASY) return "easy";
   return level == PUTER_STRONG ? "strong" : "classic";
 }
 
@@ -39,6 +42,7 @@ int SlotOf(const int* hand, int domino) {
 
 int ChoosePuterMove() {
   if (PuterChooserSlot()) return PuterChooserSlot()();
+  if (g_puterLevel == PUTER_EASY) return ChooseEasyMove(g_puterHand);
   if (g_puterLevel != PUTER_STRONG) return ChooseMove(g_puterHand);
   return ChooseStrongPuterMove();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Which Puter plays: the classic one (the default) or the strong one, and the one place where
+// Which Puter plays: the classic one (the default), the easy one or the strong one, and the one
+// place where
 // Puter's play is chosen. The level changes only which domino and arm are chosen; drawing,
 // passing and playing go the classic way.
 #include <functional>
@@ -9,11 +10,12 @@
 
 constexpr int PUTER_CLASSIC = 0;
 constexpr int PUTER_STRONG = 1;
+constexpr int PUTER_EASY = 2;
 
 // The level in play; the classic Puter unless the settings say "strong".
 extern int g_puterLevel;
 
-// "strong" gives the strong level; anything else, or nothing, the classic Puter.
+// "easy" and "strong" give those levels; anything else, or nothing, the classic Puter.
 int PuterLevelFromText(std::string_view text);
 const char* PuterLevelText(int level);
 

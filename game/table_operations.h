@@ -32,6 +32,7 @@ class TableOperations {
   virtual void MessageBox(const std::string& text, unsigned type) = 0;
   // Starts a wave resource playing and returns at once; called only while sound is on.
   virtual void PlaySound(int wave) = 0;
-  // A play, a draw or a pass has just happened; a table that has no one to tell ignores it.
+  // Something has just happened (a play, a draw, a pass, a score, a deal, the game's end); a
+  // table that has no one to tell ignores it. The designed table shows none of it.
   virtual void Report(const PlayReport& report) { (void)report; }
 };

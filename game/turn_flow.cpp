@@ -110,6 +110,7 @@ int CGameFrame::AfterPlay(int byPlayer) {
 
   const int score = CountOpenEnds();
   if (score != 0) {
+    table.Report({PlayEvent::SCORED, byPlayer, 0, 0, score});
     if (byPlayer == 1) {
       g_playerScore += score;
       ShowStatus(GameText::tr("Status: Player scores "), score);
@@ -156,6 +157,7 @@ void CGameFrame::HandOver() {
 
 int CGameFrame::GameOver() {
   ShowStatus(GameText::tr("Status: Game over"), 0);
+  table.Report({PlayEvent::GAME_ENDED});
   table.MessageBox(g_playerScore < g_puterScore
                        ? GameText::tr("Nice game, but that rascal,\nPuter won again!")
                        : GameText::tr("Congratulations!  You won the game!"),

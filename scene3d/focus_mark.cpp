@@ -21,7 +21,7 @@ struct Band {
 
 constexpr Band BANDS[2] = {
     {GAP, DARK_BAND, 0.05, 0.05, 0.05},
-    {GAP + DARK_BAND, BRIGHT_BAND, 1.0, 0.78, 0.0},
+    {GAP + DARK_BAND, BRIGHT_BAND, 0.0, 0.85, 1.0},
 };
 
 }  // namespace

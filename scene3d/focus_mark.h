@@ -1,6 +1,7 @@
 #pragma once
-// The keyboard's mark on the table: a two-tone frame, a bright band outside a dark one, laid
-// round a domino or round the place where a domino would go. Bright on a dark table and dark on
+// The keyboard's mark on the table: a two-tone frame, a bright cyan band outside a dark one,
+// laid round a domino or round the place where a domino would go; cyan, so that it is never
+// taken for the aids' gold and red marks. Bright on a dark table and dark on
 // a light one, it reads at every domino set and background. It is in a scene only while shown,
 // so it is never drawn, and never picked, in a game played with the mouse.
 #include <memory>

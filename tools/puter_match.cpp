@@ -1,5 +1,5 @@
 // Whole games to 250 between two Puter levels, headless on a fake clock, for measuring their
-// strength: build/tools/puter-match --games N --seed S --a classic|strong|greedy --b ...
+// strength: build/tools/puter-match --games N --seed S --a classic|strong|greedy|easy --b ...
 // [--jobs J]. Games 2k and 2k+1 are dealt from the same seeds with the sides' seats swapped, so
 // each side downs first in half the games. With --jobs the games are shared among forked
 // workers; the results are the same for a seed whatever the number of jobs.
@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/easy_choice.h"
 #include "game/game_frame.h"
 #include "game/headless_table.h"
 #include "game/puter_choice.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum class Kind { CLASSIC, STRONG, GREEDY };
+enum class Kind { CLASSIC, STRONG, GREEDY, EASY };
 
 struct Options {
   int games = 100;
@@ -69,6 +70,9 @@ struct Seat {
       move = strong.Decide(side);
     } else if (kind == Kind::GREEDY) {
       move = FirstFit(hand);
+    } else if (kind == Kind::EASY) {
+      const int slot = ChooseEasyMove(hand);
+      if (slot != NO_MOVE) move = {hand[slot], g_puterArm};
     } else {
       const int slot = ChooseMove(hand);
       if (slot != NO_MOVE) move = {hand[slot], g_puterArm};
@@ -140,7 +144,16 @@ GameResult PlayGame(const Options& options, int index) {
 }
 
 const char* KindName(Kind kind) {
-  return kind == Kind::STRONG ? "strong" : kind == Kind::GREEDY ? "greedy" : "classic";
+  switch (kind) {
+    case Kind::STRONG:
+      return "strong";
+    case Kind::GREEDY:
+      return "greedy";
+    case Kind::EASY:
+      return "easy";
+    default:
+      return "classic";
+  }
 }
 
 bool ParseKind(const std::string& text, Kind& kind) {
@@ -150,6 +163,8 @@ bool ParseKind(const std::string& text, Kind& kind) {
     kind = Kind::STRONG;
   else if (text == "greedy")
     kind = Kind::GREEDY;
+  else if (text == "easy")
+    kind = Kind::EASY;
   else
     return false;
   return true;
@@ -180,8 +195,8 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: puter-match --games N --seed S --a classic|strong|greedy "
-                 "--b classic|strong|greedy [--jobs J]\n");
+                 "usage: puter-match --games N --seed S --a classic|strong|greedy|easy "
+                 "--b classic|strong|greedy|easy [--jobs J]\n");
     return 1;
   }
   if (options.jobs > options.games) options.jobs = options.games;

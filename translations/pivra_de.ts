@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>AidRows</name>
+    <message>
+        <source>Easy: for a beginner</source>
+        <translation>Leicht: für Anfänger</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Strong: looks ahead, sees no hidden domino</source>
+        <translation>Stark: denkt voraus, sieht keine verdeckten Steine</translation>
+    </message>
+    <message>
+        <source>Show playable dominoes</source>
+        <translation>Spielbare Steine zeigen</translation>
+    </message>
+    <message>
+        <source>Show the count: the pile, Puter&apos;s hand, the points</source>
+        <translation>Zählen zeigen: Talon, Puters Hand, die Punkte</translation>
+    </message>
+    <message>
+        <source>Ask before ending a game</source>
+        <translation>Fragen, bevor ein Spiel endet</translation>
+    </message>
+    <message>
+        <source>Keep my game when I exit</source>
+        <translation>Mein Spiel beim Beenden behalten</translation>
+    </message>
+    <message>
+        <source>Puter&apos;s level:</source>
+        <translation>Puters Stufe:</translation>
+    </message>
+</context>
+<context>
+    <name>EndQuestion</name>
+    <message>
+        <source>End the game in progress?</source>
+        <translation>Das laufende Spiel beenden?</translation>
+    </message>
+</context>
+<context>
     <name>File dialog</name>
     <message>
         <source>Domino Games (*.dom)</source>
@@ -128,6 +170,17 @@ Puter hat schon wieder gewonnen!</translation>
     </message>
 </context>
 <context>
+    <name>KeptGame</name>
+    <message>
+        <source>The game in progress cannot be kept:
+%1
+Exit anyway?</source>
+        <translation>Das laufende Spiel kann nicht behalten werden:
+%1
+Trotzdem beenden?</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Pivra Preferences</source>
@@ -165,9 +218,64 @@ Puter hat schon wieder gewonnen!</translation>
         <source>Speed:</source>
         <translation>Tempo:</translation>
     </message>
+</context>
+<context>
+    <name>Statistics</name>
     <message>
-        <source>Strong Puter: looks ahead, sees no hidden domino</source>
-        <translation>Starker Puter: plant voraus, sieht nichts Verdecktes</translation>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Current winning streak</source>
+        <translation>Aktuelle Siegesserie</translation>
+    </message>
+    <message>
+        <source>Best winning streak</source>
+        <translation>Beste Siegesserie</translation>
+    </message>
+    <message>
+        <source>Best hand</source>
+        <translation>Beste Runde</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Höchste Punktzahl</translation>
+    </message>
+    <message>
+        <source>Pivra Statistics</source>
+        <translation>Pivra-Statistik</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Reset the statistics of every level?</source>
+        <translation>Die Statistik aller Stufen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Statistics (%1)</source>
+        <translation>Statistik (%1)</translation>
     </message>
 </context>
 <context>
@@ -300,6 +408,21 @@ Puter hat schon wieder gewonnen!</translation>
     <message>
         <source>Puter passes.</source>
         <translation>Puter passt.</translation>
+    </message>
+</context>
+<context>
+    <name>TableAids</name>
+    <message>
+        <source>Pile: %1</source>
+        <translation>Talon: %1</translation>
+    </message>
+    <message>
+        <source>Puter holds: %1</source>
+        <translation>Puter hat: %1</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>AidRows</name>
+    <message>
+        <source>Easy: for a beginner</source>
+        <translation>Fácil: para principiantes</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Strong: looks ahead, sees no hidden domino</source>
+        <translation>Fuerte: piensa por adelantado, no ve fichas ocultas</translation>
+    </message>
+    <message>
+        <source>Show playable dominoes</source>
+        <translation>Mostrar las fichas que se pueden jugar</translation>
+    </message>
+    <message>
+        <source>Show the count: the pile, Puter&apos;s hand, the points</source>
+        <translation>Mostrar la cuenta: el pozo, la mano de Puter, los puntos</translation>
+    </message>
+    <message>
+        <source>Ask before ending a game</source>
+        <translation>Preguntar antes de terminar una partida</translation>
+    </message>
+    <message>
+        <source>Keep my game when I exit</source>
+        <translation>Guardar mi partida al salir</translation>
+    </message>
+    <message>
+        <source>Puter&apos;s level:</source>
+        <translation>Nivel de Puter:</translation>
+    </message>
+</context>
+<context>
+    <name>EndQuestion</name>
+    <message>
+        <source>End the game in progress?</source>
+        <translation>¿Terminar la partida en curso?</translation>
+    </message>
+</context>
+<context>
     <name>File dialog</name>
     <message>
         <source>Domino Games (*.dom)</source>
@@ -128,6 +170,17 @@ de Puter volvió a ganar!</translation>
     </message>
 </context>
 <context>
+    <name>KeptGame</name>
+    <message>
+        <source>The game in progress cannot be kept:
+%1
+Exit anyway?</source>
+        <translation>No se puede guardar la partida en curso:
+%1
+¿Salir de todos modos?</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Pivra Preferences</source>
@@ -165,9 +218,64 @@ de Puter volvió a ganar!</translation>
         <source>Speed:</source>
         <translation>Ritmo:</translation>
     </message>
+</context>
+<context>
+    <name>Statistics</name>
     <message>
-        <source>Strong Puter: looks ahead, sees no hidden domino</source>
-        <translation>Puter fuerte: se anticipa, no ve fichas ocultas</translation>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidas</translation>
+    </message>
+    <message>
+        <source>Current winning streak</source>
+        <translation>Racha de victorias actual</translation>
+    </message>
+    <message>
+        <source>Best winning streak</source>
+        <translation>Mejor racha de victorias</translation>
+    </message>
+    <message>
+        <source>Best hand</source>
+        <translation>Mejor mano</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Puntuación más alta</translation>
+    </message>
+    <message>
+        <source>Pivra Statistics</source>
+        <translation>Estadísticas de Pivra</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Reiniciar...</translation>
+    </message>
+    <message>
+        <source>Reset the statistics of every level?</source>
+        <translation>¿Reiniciar las estadísticas de todos los niveles?</translation>
+    </message>
+    <message>
+        <source>Statistics (%1)</source>
+        <translation>Estadísticas (%1)</translation>
     </message>
 </context>
 <context>
@@ -300,6 +408,21 @@ de Puter volvió a ganar!</translation>
     <message>
         <source>Puter passes.</source>
         <translation>Puter pasa.</translation>
+    </message>
+</context>
+<context>
+    <name>TableAids</name>
+    <message>
+        <source>Pile: %1</source>
+        <translation>Pozo: %1</translation>
+    </message>
+    <message>
+        <source>Puter holds: %1</source>
+        <translation>Puter tiene: %1</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>

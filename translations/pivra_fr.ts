@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>AidRows</name>
+    <message>
+        <source>Easy: for a beginner</source>
+        <translation>Facile&#xa0;: pour débuter</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Strong: looks ahead, sees no hidden domino</source>
+        <translation>Fort&#xa0;: voit loin, sans voir les dominos cachés</translation>
+    </message>
+    <message>
+        <source>Show playable dominoes</source>
+        <translation>Montrer les dominos jouables</translation>
+    </message>
+    <message>
+        <source>Show the count: the pile, Puter&apos;s hand, the points</source>
+        <translation>Montrer les comptes&#xa0;: la pioche, la main de Puter, les points</translation>
+    </message>
+    <message>
+        <source>Ask before ending a game</source>
+        <translation>Demander avant de finir une partie</translation>
+    </message>
+    <message>
+        <source>Keep my game when I exit</source>
+        <translation>Garder ma partie en quittant</translation>
+    </message>
+    <message>
+        <source>Puter&apos;s level:</source>
+        <translation>Niveau de Puter&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>EndQuestion</name>
+    <message>
+        <source>End the game in progress?</source>
+        <translation>Finir la partie en cours&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>File dialog</name>
     <message>
         <source>Domino Games (*.dom)</source>
@@ -128,6 +170,17 @@ de Puter a encore gagné&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>KeptGame</name>
+    <message>
+        <source>The game in progress cannot be kept:
+%1
+Exit anyway?</source>
+        <translation>La partie en cours ne peut pas être gardée&#xa0;:
+%1
+Quitter quand même&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Pivra Preferences</source>
@@ -165,9 +218,64 @@ de Puter a encore gagné&#xa0;!</translation>
         <source>Speed:</source>
         <translation>Allure&#xa0;:</translation>
     </message>
+</context>
+<context>
+    <name>Statistics</name>
     <message>
-        <source>Strong Puter: looks ahead, sees no hidden domino</source>
-        <translation>Puter fort&#xa0;: prévoit, ne voit aucun domino caché</translation>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdues</translation>
+    </message>
+    <message>
+        <source>Current winning streak</source>
+        <translation>Série de victoires en cours</translation>
+    </message>
+    <message>
+        <source>Best winning streak</source>
+        <translation>Meilleure série de victoires</translation>
+    </message>
+    <message>
+        <source>Best hand</source>
+        <translation>Meilleure manche</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>Pivra Statistics</source>
+        <translation>Statistiques de Pivra</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Remettre à zéro...</translation>
+    </message>
+    <message>
+        <source>Reset the statistics of every level?</source>
+        <translation>Remettre à zéro les statistiques de tous les niveaux&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Statistics (%1)</source>
+        <translation>Statistiques (%1)</translation>
     </message>
 </context>
 <context>
@@ -300,6 +408,21 @@ de Puter a encore gagné&#xa0;!</translation>
     <message>
         <source>Puter passes.</source>
         <translation>Puter passe.</translation>
+    </message>
+</context>
+<context>
+    <name>TableAids</name>
+    <message>
+        <source>Pile: %1</source>
+        <translation>Pioche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Puter holds: %1</source>
+        <translation>Puter a&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>

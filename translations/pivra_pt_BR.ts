@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>AidRows</name>
+    <message>
+        <source>Easy: for a beginner</source>
+        <translation>Fácil: para iniciantes</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Strong: looks ahead, sees no hidden domino</source>
+        <translation>Forte: pensa adiante, não vê pedras escondidas</translation>
+    </message>
+    <message>
+        <source>Show playable dominoes</source>
+        <translation>Mostrar as pedras que podem ser jogadas</translation>
+    </message>
+    <message>
+        <source>Show the count: the pile, Puter&apos;s hand, the points</source>
+        <translation>Mostrar a contagem: o monte, a mão do Puter, os pontos</translation>
+    </message>
+    <message>
+        <source>Ask before ending a game</source>
+        <translation>Perguntar antes de encerrar uma partida</translation>
+    </message>
+    <message>
+        <source>Keep my game when I exit</source>
+        <translation>Guardar minha partida ao sair</translation>
+    </message>
+    <message>
+        <source>Puter&apos;s level:</source>
+        <translation>Nível do Puter:</translation>
+    </message>
+</context>
+<context>
+    <name>EndQuestion</name>
+    <message>
+        <source>End the game in progress?</source>
+        <translation>Encerrar a partida em andamento?</translation>
+    </message>
+</context>
+<context>
     <name>File dialog</name>
     <message>
         <source>Domino Games (*.dom)</source>
@@ -128,6 +170,17 @@ do Puter ganhou de novo!</translation>
     </message>
 </context>
 <context>
+    <name>KeptGame</name>
+    <message>
+        <source>The game in progress cannot be kept:
+%1
+Exit anyway?</source>
+        <translation>Não é possível guardar a partida em andamento:
+%1
+Sair mesmo assim?</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Pivra Preferences</source>
@@ -165,9 +218,64 @@ do Puter ganhou de novo!</translation>
         <source>Speed:</source>
         <translation>Ritmo:</translation>
     </message>
+</context>
+<context>
+    <name>Statistics</name>
     <message>
-        <source>Strong Puter: looks ahead, sees no hidden domino</source>
-        <translation>Puter forte: pensa adiante, não vê pedras escondidas</translation>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Partidas jogadas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vencidas</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidas</translation>
+    </message>
+    <message>
+        <source>Current winning streak</source>
+        <translation>Sequência de vitórias atual</translation>
+    </message>
+    <message>
+        <source>Best winning streak</source>
+        <translation>Melhor sequência de vitórias</translation>
+    </message>
+    <message>
+        <source>Best hand</source>
+        <translation>Melhor mão</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Maior pontuação</translation>
+    </message>
+    <message>
+        <source>Pivra Statistics</source>
+        <translation>Estatísticas do Pivra</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Zerar...</translation>
+    </message>
+    <message>
+        <source>Reset the statistics of every level?</source>
+        <translation>Zerar as estatísticas de todos os níveis?</translation>
+    </message>
+    <message>
+        <source>Statistics (%1)</source>
+        <translation>Estatísticas (%1)</translation>
     </message>
 </context>
 <context>
@@ -300,6 +408,21 @@ do Puter ganhou de novo!</translation>
     <message>
         <source>Puter passes.</source>
         <translation>Puter passa.</translation>
+    </message>
+</context>
+<context>
+    <name>TableAids</name>
+    <message>
+        <source>Pile: %1</source>
+        <translation>Monte: %1</translation>
+    </message>
+    <message>
+        <source>Puter holds: %1</source>
+        <translation>Puter tem: %1</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>

@@ -215,10 +215,10 @@ def run_checks(t, checks):
     return failures
 
 
-def run_desktop(label, output, start_desktop, binary, render_table, checks):
+def run_desktop(label, output, start_desktop, binary, render_table, checks, screen=None):
     """An X server of the test's own with a session bus and the desktop `start_desktop` starts
     on it, then the checks; the exit status of the test."""
-    session = Session(output)
+    session = Session(output, *([screen] if screen else []))
     failures = []
     try:
         session.start_x()

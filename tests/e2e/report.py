@@ -23,6 +23,8 @@ class Report:
     def __init__(self, stream):
         self.lines = queue.Queue()
         self.buttons = {}
+        self.controls = {}  # a dialog's controls: name: (x, y) in its window
+        self.panes = {}  # index: ((left, top, right, bottom), text), the latest of each
         self.ready = False
         self.tables = []
         threading.Thread(target=self._read, args=(stream,), daemon=True).start()
@@ -52,6 +54,10 @@ class Report:
             last.spots[words[1]] = (int(words[2]), int(words[3]))
         elif words[0] == "pips" and len(words) == 4 and last:
             last.pips[words[1]] = (int(words[2]), int(words[3]))
+        elif words[0] == "control" and len(words) == 4:
+            self.controls[words[1]] = (int(words[2]), int(words[3]))
+        elif words[0] == "pane" and len(words) >= 6:
+            self.panes[int(words[1])] = (tuple(map(int, words[2:6])), " ".join(words[6:]))
         elif words[0] == "ends" and len(words) == 5 and last:
             last.ends = [int(w) for w in words[1:]]
 

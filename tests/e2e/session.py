@@ -75,8 +75,9 @@ def read_text(path):
 
 
 class Session:
-    def __init__(self, output):
+    def __init__(self, output, screen=SCREEN):
         self.output = output
+        self.screen = screen
         os.makedirs(output, exist_ok=True)
         for name in os.listdir(output):
             if name.endswith((".png", ".txt", ".log")):
@@ -119,7 +120,7 @@ class Session:
     def start_x(self, name="xvfb"):
         """An X server on a display number it picks itself, so tests run side by side."""
         r, w = os.pipe()
-        size = "%dx%dx24" % SCREEN
+        size = "%dx%dx24" % self.screen
         self.spawn(name, ["Xvfb", "-displayfd", str(w), "-screen", "0", size, "-nolisten", "tcp",
                           "-nocursor", "-fbdir", self.fbdir], pass_fds=(w,))
         os.close(w)

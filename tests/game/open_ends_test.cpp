@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "game/open_ends.h"
+#include "game/playable.h"
 #include "tests/game/consistency.h"
 #include "tests/game/recording_table.h"
 
@@ -30,8 +30,8 @@ class OpenEndsTest : public ::testing::Test, public GameFixture {
       for (int arm : OpenArms()) {
         const int spinnerBefore = g_spinnerState;
         const int length = ArmLength(arm);
-        const PlacedDomino predicted = NextPlaceOnArm(arm, d);
-        const PlacedDomino again = NextPlaceOnArm(arm, d);
+        const PlacedDomino predicted = LandingOn(arm, d);
+        const PlacedDomino again = LandingOn(arm, d);
         if (predicted.position.x != again.position.x || predicted.angle != again.angle)
           return testing::AssertionFailure() << "asking moved arm " << arm;
         const std::size_t boxes = table.Messages().size();
@@ -113,7 +113,7 @@ TEST_F(OpenEndsTest, TheEndsOfALoneDominoAreItsTwoHalvesLeftThenRight) {
   ASSERT_EQ(arms, (std::vector<int>{3, 1}));
   EXPECT_EQ(g_openEnd[2], 1);
   EXPECT_EQ(g_openEnd[0], 3);
-  EXPECT_LT(NextPlaceOnArm(3, 9).position.x, NextPlaceOnArm(1, 9).position.x);
+  EXPECT_LT(LandingOn(3, 9).position.x, LandingOn(1, 9).position.x);
 }
 
 }  // namespace

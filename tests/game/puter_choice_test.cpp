@@ -1,5 +1,7 @@
 #include "game/puter_choice.h"
 
+#include "game/easy_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -115,6 +117,44 @@ TEST_F(PuterChoiceTest, FindMatchSkipsEmptySlots) {
   EXPECT_EQ(FindMatch(0, g_puterHand), 1);
   EXPECT_EQ(FindMatch(4, g_puterHand), 2);
   EXPECT_EQ(FindMatch(6, g_puterHand), NO_MOVE);
+}
+
+}  // namespace
+
+namespace {
+
+class EasyChoiceTest : public PuterChoiceTest {};
+
+TEST_F(EasyChoiceTest, TheHeaviestDominoThatFitsGoesWhateverItScores) {
+  struct Case {
+    std::vector<std::pair<int, int>> arm1, arm3;
+    std::vector<int> hand;
+    int slot, arm;
+  };
+  const Case cases[] = {
+      // 3-4 on arm 1 would score 10; easy plays the heavier 3-6 there.
+      {{{6, 3}}, {}, {D(3, 6), D(3, 4)}, 0, 1},
+      // 2-6 fits only arm 3 (2) and outweighs 3-1 and 3-4 on arm 1.
+      {{{2, 3}}, {}, {D(3, 1), D(2, 6), D(3, 4)}, 1, 3},
+      // A domino that fits arms 1 and 3 goes on 1; of equal weights the earlier slot goes.
+      {{{2, 3}}, {}, {D(2, 3), D(1, 4)}, 0, 1},
+      {{{2, 3}}, {}, {D(1, 3), D(2, 2)}, 0, 1},
+      {{{2, 3}}, {}, {D(1, 4), D(5, 6)}, NO_MOVE, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot);
+    Line(c.arm1, c.arm3);
+    Hand(c.hand);
+    g_puterArm = 0;
+    EXPECT_EQ(ChooseEasyMove(g_puterHand), c.slot);
+    EXPECT_EQ(g_puterArm, c.arm);
+  }
+}
+
+TEST_F(EasyChoiceTest, TheDownIsTheHeaviestDomino) {
+  Hand({D(1, 4), D(6, 6), D(5, 5), D(0, 3)});
+  EXPECT_EQ(ChooseEasyMove(g_puterHand), 1);
+  EXPECT_EQ(g_puterArm, 1);
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ void DialogTest::SetUp() {
   ASSERT_TRUE(configHome.isValid());
   savedConfigHome = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+  // The statistics and a kept game go to the test's folder too.
+  savedStateHome = qgetenv("XDG_STATE_HOME");
+  qputenv("XDG_STATE_HOME", (configHome.path() + QStringLiteral("/state")).toLocal8Bit());
   ResetGameState();
   g_moveStep = 0.5;
   g_dominoSet = 1;
@@ -54,6 +57,7 @@ void DialogTest::SetUp() {
 
 void DialogTest::TearDown() {
   qputenv("XDG_CONFIG_HOME", savedConfigHome);
+  qputenv("XDG_STATE_HOME", savedStateHome);
 }
 
 void DialogTest::WriteSettings(const std::string& text) {

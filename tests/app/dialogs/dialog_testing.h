@@ -32,6 +32,7 @@ class DialogTest : public testing::Test {
 
   QTemporaryDir configHome;
   QByteArray savedConfigHome;
+  QByteArray savedStateHome;
   std::vector<shell::MessageBoxCall> boxes;
   shell::ScopedMessageBoxHook boxHook{[this](const shell::MessageBoxCall& call) {
     boxes.push_back(call);

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "app/aids/aid_rows.h"
 #include "dialog_testing.h"
 #include "game/state.h"
 
@@ -203,7 +204,9 @@ TEST_F(PrefsDialogTest, IsLaidOutInDialogUnitsOfItsFont) {
   const double unitY = metrics.height() / 8.0;
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Pivra Preferences"));
   EXPECT_NEAR(d.width(), 254 * unitX, 254 * 0.25 + 1);
-  EXPECT_NEAR(d.height(), 175 * unitY, 2);
+  // The designed 175 units hold the designed controls; the level and aid rows below grow it.
+  EXPECT_NEAR(d.AidRows()->y(), 165 * unitY, 2);
+  EXPECT_NEAR(d.height(), 171 * unitY + d.AidRows()->height(), 2);
   EXPECT_NEAR(d.OkButton()->x(), 141 * unitX, 141 * 0.25 + 1);
   EXPECT_NEAR(d.CancelButton()->y(), 20 * unitY, 1);
   EXPECT_TRUE(d.OkButton()->isDefault());

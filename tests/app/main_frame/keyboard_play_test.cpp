@@ -8,7 +8,7 @@
 
 #include "app/keyboard_play.h"
 #include "app/table_words.h"
-#include "game/open_ends.h"
+#include "game/playable.h"
 #include "tests/app/main_frame/main_frame_testing.h"
 
 namespace {
@@ -75,7 +75,7 @@ class KeyboardPlayTest : public MainFrameTest {
       const qreal ratio = frame->stageWnd.devicePixelRatioF();
       const QColor c =
           picture.pixelColor(QPoint(static_cast<int>(x / ratio), static_cast<int>(y / ratio)));
-      if (c.red() > 200 && c.green() > 150 && c.blue() < 90) return true;
+      if (c.red() < 90 && c.green() > 150 && c.blue() > 200) return true;
     }
     return false;
   }

@@ -31,6 +31,9 @@ void MainFrameTest::SetUp() {
   ASSERT_TRUE(configHome.isValid());
   savedConfigHome = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+  // The statistics and a kept game go to the test's folder too.
+  savedStateHome = qgetenv("XDG_STATE_HOME");
+  qputenv("XDG_STATE_HOME", (configHome.path() + QStringLiteral("/state")).toLocal8Bit());
   // A fresh process: the game state is all zero before start-up.
   ResetGameState();
   previousSeed = SetShuffleSeedSource(FixedSeed);
@@ -38,6 +41,7 @@ void MainFrameTest::SetUp() {
 
 void MainFrameTest::TearDown() {
   SetShuffleSeedSource(previousSeed);
+  qputenv("XDG_STATE_HOME", savedStateHome);
   if (savedConfigHome.isNull()) {
     qunsetenv("XDG_CONFIG_HOME");
   } else {

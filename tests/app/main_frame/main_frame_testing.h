@@ -55,6 +55,7 @@ class MainFrameTest : public testing::Test {
   CMainFrame* frame = nullptr;
   QTemporaryDir configHome;
   QByteArray savedConfigHome;
+  QByteArray savedStateHome;
   SteppingClock clock;
   core::ScopedTickSource tickSource{&clock};
   std::vector<shell::MessageBoxCall> boxes;
