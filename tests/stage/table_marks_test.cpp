@@ -1,8 +1,11 @@
 // The aids' marks drawn in the real table scene: each reads at every domino set and background,
 // a press on a rim is a press on its domino, and without marks the picture is the designed one.
 #include "scene3d/table_marks.h"
+#include "scene3d/focus_mark.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "app/offscreen_table.h"
 #include "game/state.h"
 #include "platform/core/clock.h"
+#include "scene3d/focus_mark.h"
 
 namespace {
 
@@ -114,6 +118,36 @@ TEST_F(TableMarksTest, WithTheMarksClearedThePictureIsTheDesignedOne) {
   }
   table.RenderTable();
   EXPECT_EQ(table.pixels, designed);
+}
+
+// The keyboard's mark round the domino: its bright band stands out from the table round it and
+// one of its two bands from the domino it frames; hidden, it leaves the picture as it was.
+TEST_F(TableMarksTest, TheKeyboardsMarkReadsAtEverySetAndColourAndLeavesNoTrace) {
+  // Half a domino across, the mark's gap, then the middle of its dark and its bright band.
+  constexpr float DARK_BAND = 0.5f + 0.02f + 0.02f, BRIGHT_BAND = 0.5f + 0.06f + 0.04f;
+  for (int set = 1; set <= 6; ++set) {
+    for (int background = 1; background <= 5; ++background) {
+      SCOPED_TRACE(testing::Message() << "set " << set << " background " << background);
+      Build(set, background);
+      const std::vector<std::uint32_t> bare = table.pixels;
+      int gx, gy, bx, by, dx, dy, px, py;
+      ASSERT_TRUE(Under(0.8f, 0.0f, gx, gy));
+      ASSERT_TRUE(Under(0.3f, 0.3f, px, py));
+      const std::uint32_t ground = table.Pixel(gx, gy), body = table.Pixel(px, py);
+      CFocusMark mark;
+      mark.Show(table.dominoTable.GetScene(), HERE.x, HERE.y, HERE.z, 0.0);
+      table.RenderTable();
+      ASSERT_TRUE(Under(BRIGHT_BAND, 0.0f, bx, by));
+      ASSERT_TRUE(Under(DARK_BAND, 0.0f, dx, dy));
+      const std::uint32_t bright = table.Pixel(bx, by), dark = table.Pixel(dx, dy);
+      EXPECT_GT(Distance(bright, ground), 200) << std::hex << bright << " on " << ground;
+      EXPECT_GT(std::max(Distance(bright, body), Distance(dark, body)), 200)
+          << std::hex << bright << ", " << dark << " by " << body;
+      mark.Hide();
+      table.RenderTable();
+      EXPECT_TRUE(table.pixels == bare);
+    }
+  }
 }
 
 }  // namespace
