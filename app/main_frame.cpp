@@ -188,9 +188,10 @@ void CMainFrame::SetPaneText(int pane, const std::string& text) {
   const QString before = statusBar->GetPaneText(pane);
   statusBar->SetPaneText(pane, QString::fromStdString(text), true);
   if (reporting && pane == PANE_STATUS) ReportTable(text, stageWnd);
-  // A screen reader hears each change of the status and of the scores.
+  // A screen reader hears every status the game sets (the same score twice running is two
+  // scores) and each change of the scores.
   const QString shown = statusBar->GetPaneText(pane);
-  if (shown != before) accessibleTable->Say(shown);
+  if (pane == PANE_STATUS || shown != before) accessibleTable->Say(shown);
 }
 
 void CMainFrame::Report(const PlayReport& report) {

@@ -100,6 +100,22 @@ TEST_F(AccessibleTableTest, KeysMoveTheAccessibleFocusAndPlaysAreSaid) {
   EXPECT_EQ(news->text(QAccessible::Name), said.back());
 }
 
+// Puter scoring 10 with a play and 10 again at the hand's end is two scores to hear, though the
+// status pane reads the same; an unchanged score pane is not said again.
+TEST_F(AccessibleTableTest, EveryStatusIsSaidEvenTheSameTwiceButUnchangedScoresAreNot) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  QAccessibleInterface* table = Table();
+  QAccessibleInterface* news = table->child(table->childCount() - 1);
+  frame->accessibleTable->PlayerActs();
+  for (int i = 0; i < 2; ++i) {
+    frame->SetPaneText(PANE_STATUS, "Status: Puter scores  10");
+    frame->SetPaneText(PANE_PUTER_SCORE, "Puter's Score: 10");
+  }
+  EXPECT_EQ(
+      news->text(QAccessible::Description),
+      QStringLiteral("Status: Puter scores  10\nPuter's Score: 10\nStatus: Puter scores  10"));
+}
+
 TEST_F(AccessibleTableTest, EveryToolbarCommandHasANameAndADescriptionWithItsKey) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const struct {
