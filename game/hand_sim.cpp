@@ -154,7 +154,7 @@ int LegalMoves(const SimLine& line, DominoSet hand, SimMove* moves) {
   return n;
 }
 
-SimMove GreedyPolicy(const SimLine& line, DominoSet hand) {
+SimMove PointsThenPipsPolicy(const SimLine& line, DominoSet hand) {
   SimMove moves[MAX_MOVES];
   const int n = LegalMoves(line, hand, moves);
   SimMove best;

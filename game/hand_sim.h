@@ -69,8 +69,11 @@ struct SimHand {
 
 // A policy for the playout: the play to make from a hand that has at least one.
 using SimPolicy = SimMove (*)(const SimLine& line, DominoSet hand);
-// The classic Puter's rule in short: the most points now, then the most pips.
-SimMove GreedyPolicy(const SimLine& line, DominoSet hand);
+// A short form of the classic Puter's rule, not the same: the play that scores most now, then the
+// heaviest domino, ties to the lowest domino number and then to the arms in the order 1, 3, 2, 4.
+// On an empty line it downs the same way (what scores at once, then the heaviest), not as
+// ChooseDown does; the playouts never down, as each starts after the move tried.
+SimMove PointsThenPipsPolicy(const SimLine& line, DominoSet hand);
 
 // Plays a move for the side to move (which must fit) and applies the end of the hand or game.
 void SimApply(SimHand& hand, SimMove move);
