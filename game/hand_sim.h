@@ -2,7 +2,9 @@
 // A compact copy of one hand, small enough to play out thousands of times in a decision: the
 // line reduced to what the rules read (open ends, arm lengths, doubles at the ends, the spinner),
 // hands as sets of domino numbers, the pile as a sequence. It follows the game's own rules for
-// legality, scoring, the spinner and the end of a hand; tests hold it to the real game.
+// legality, the spinner, drawing and passing in its own compact form, and counts with the
+// game's own rules of the count and the hand's end (game/scoring.h); tests hold every play and
+// whole hands, blocked or played out, to the real game.
 #include <cstdint>
 
 #include "game/state.h"
