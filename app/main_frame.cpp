@@ -332,6 +332,8 @@ void CMainFrame::OnDestroy() {
   destroyed = true;
   restoreTimer.Stop();
   stageWnd.SetScene(nullptr);
+  // The keyboard's mark hangs in the scene: it leaves before the scene goes.
+  focusMark.Hide();
   dominoTable.DestroyScene();
   dominoTable.SetSceneAttachment({});
 }
