@@ -10,7 +10,6 @@
 #include "app/settings.h"
 #include "game/state.h"
 #include "platform/shell/profile.h"
-#include "platform/shell/screen_colormap.h"
 #include "platform/sound/sound.h"
 
 namespace {
@@ -31,7 +30,6 @@ CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
     QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
   }
-  shell::UseScreenColormapForWindows();
   idleTimer.setInterval(IDLE_INTERVAL_MS);
   QObject::connect(&idleTimer, &QTimer::timeout, [this] {
     // The idle hook runs only between game steps, as a message loop's idle time does.

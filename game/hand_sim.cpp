@@ -10,7 +10,7 @@ namespace {
 int EndCount(const SimLine& line, int arm) {
   const int a = arm - 1;
   if (line.length[a] == 0) return 0;
-  return line.lastDouble[a] ? 2 * line.openEnd[a] : line.openEnd[a];
+  return EndPoints(line.openEnd[a], line.lastDouble[a]);
 }
 
 // The first double played re-splits the line at itself: on arm 1 it stands alone there and the
@@ -50,10 +50,10 @@ void EndHand(SimHand& h) {
       const int d = std::countr_zero(s);
       pips[side] += g_pipLow[d] + g_pipHigh[d];
     }
-    pips[side] = RoundToFive(pips[side]);
   }
-  if (pips[1] < pips[0]) h.score[1] += pips[0];
-  if (pips[0] < pips[1]) h.score[0] += pips[1];
+  const HandEndScore end = ScoreHandEnd(pips[0], pips[1]);
+  h.score[0] += end.points[0];
+  h.score[1] += end.points[1];
   h.over = true;
 }
 
@@ -134,9 +134,9 @@ int SimCount(const SimLine& line) {
   } else if (line.spinnerState == 0) {
     sum += line.openEnd[2];  // the down's lower half
   } else if (line.length[0] > 1) {
-    sum += 2 * line.openEnd[2];  // the spinner's free side counts both halves
+    sum += EndPoints(line.openEnd[2], true);  // the spinner's free side
   }
-  return sum > 0 && sum % 5 == 0 ? sum : 0;
+  return FivesScored(sum);
 }
 
 int LegalMoves(const SimLine& line, DominoSet hand, SimMove* moves) {
@@ -154,7 +154,7 @@ int LegalMoves(const SimLine& line, DominoSet hand, SimMove* moves) {
   return n;
 }
 
-SimMove GreedyPolicy(const SimLine& line, DominoSet hand) {
+SimMove PointsThenPipsPolicy(const SimLine& line, DominoSet hand) {
   SimMove moves[MAX_MOVES];
   const int n = LegalMoves(line, hand, moves);
   SimMove best;
@@ -196,7 +196,7 @@ bool SimDrawOrPass(SimHand& h) {
     h.hand[side] |= Bit(h.pile[h.pileNext++]);
   }
   // Two passes with no play between them block the hand.
-  if (++h.passes >= 2) {
+  if (++h.passes >= PASSES_THAT_BLOCK) {
     EndHand(h);
   } else {
     h.toMove = 1 - side;

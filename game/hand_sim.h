@@ -2,7 +2,9 @@
 // A compact copy of one hand, small enough to play out thousands of times in a decision: the
 // line reduced to what the rules read (open ends, arm lengths, doubles at the ends, the spinner),
 // hands as sets of domino numbers, the pile as a sequence. It follows the game's own rules for
-// legality, scoring, the spinner and the end of a hand; tests hold it to the real game.
+// legality, the spinner, drawing and passing in its own compact form, and counts with the
+// game's own rules of the count and the hand's end (game/scoring.h); tests hold every play and
+// whole hands, blocked or played out, to the real game.
 #include <cstdint>
 
 #include "game/state.h"
@@ -69,8 +71,11 @@ struct SimHand {
 
 // A policy for the playout: the play to make from a hand that has at least one.
 using SimPolicy = SimMove (*)(const SimLine& line, DominoSet hand);
-// The classic Puter's rule in short: the most points now, then the most pips.
-SimMove GreedyPolicy(const SimLine& line, DominoSet hand);
+// A short form of the classic Puter's rule, not the same: the play that scores most now, then the
+// heaviest domino, ties to the lowest domino number and then to the arms in the order 1, 3, 2, 4.
+// On an empty line it downs the same way (what scores at once, then the heaviest), not as
+// ChooseDown does; the playouts never down, as each starts after the move tried.
+SimMove PointsThenPipsPolicy(const SimLine& line, DominoSet hand);
 
 // Plays a move for the side to move (which must fit) and applies the end of the hand or game.
 void SimApply(SimHand& hand, SimMove move);

@@ -1,12 +1,18 @@
 #include "game/puter_choice.h"
 
+#include "game/scoring.h"
+
 namespace {
 
-// What an arm's end adds to the count of open ends now, as Puter predicts it.
+// What an arm's end will add to the count of open ends once Puter's domino is on another arm
+// (EndPoints, as the count reads it): a lone down's other side, both halves of a lone spinner,
+// count from then on, though the spinner alone counts once.
 int EndValue(int arm) {
   const int open = g_openEnd[arm - 1];
   const int n = ArmLength(arm);
-  auto twiceIfDouble = [](const PlacedDomino& r, int v) { return IsDouble(r.domino) ? 2 * v : v; };
+  auto twiceIfDouble = [](const PlacedDomino& r, int v) {
+    return EndPoints(v, IsDouble(r.domino));
+  };
   switch (arm) {
     case 1:
       return n == 0 ? open : twiceIfDouble(Arm(1)[n - 1], open);
@@ -38,11 +44,10 @@ void RateArm(ArmRating& rating, int openEnd, const int* hand, int otherEnds) {
       rating.bestIndex = i;
       rating.bestPips = low + high;
     }
-    int left = high == openEnd ? low : high;
-    if (low == high) left *= 2;
-    const int total = left + otherEnds;
-    if (total > 0 && total % 5 == 0 && total > rating.bestScore) {
-      rating.bestScore = total;
+    const int left = EndPoints(high == openEnd ? low : high, low == high);
+    const int points = FivesScored(left + otherEnds);
+    if (points > rating.bestScore) {
+      rating.bestScore = points;
       rating.bestIndex = i;
       rating.bestPips = low + high;
     } else if (rating.bestScore == 0 && low + high > rating.bestPips) {

@@ -1,5 +1,5 @@
 #pragma once
-// Puter's greedy choice: the best score on any arm now, else its heaviest playable domino; for
+// The classic Puter's choice: the best score on any arm now, else its heaviest playable domino; for
 // the down, a double backed by its suit, else a domino that scores at once.
 #include "game/state.h"
 

@@ -7,9 +7,8 @@
 
 namespace {
 
-// What a record at the end of an arm adds: a double counts both halves.
 int EndValue(const PlacedDomino& record, int value) {
-  return IsDouble(record.domino) ? 2 * value : value;
+  return EndPoints(value, IsDouble(record.domino));
 }
 
 int LastRecordEnd(int arm) {
@@ -35,7 +34,15 @@ int CountOpenEnds() {
       sum += EndValue(first, first.nearEnd);
     }
   }
-  return sum > 0 && sum % 5 == 0 ? sum : 0;
+  return FivesScored(sum);
+}
+
+HandEndScore ScoreHandEnd(int pips0, int pips1) {
+  const int rounded0 = RoundToFive(pips0), rounded1 = RoundToFive(pips1);
+  HandEndScore score;
+  if (rounded0 < rounded1) score.points[0] = rounded1;
+  if (rounded1 < rounded0) score.points[1] = rounded0;
+  return score;
 }
 
 int RoundToFive(int count) {

@@ -106,7 +106,7 @@ SimMove ChooseStrong(const FairView& view, const SearchBudget& budget) {
     for (int m = 0; m < n; ++m) {
       SimHand h = start;
       SimApply(h, moves[m]);
-      SimPlayOut(h, GreedyPolicy);
+      SimPlayOut(h, PointsThenPipsPolicy);
       total[static_cast<std::size_t>(m)] += Outcome(h, view);
     }
   }

@@ -80,7 +80,7 @@ void CGameFrame::PuterTurn() {
   g_playerTurn = 1;
   ++g_passCount;
   table.Report({PlayEvent::PASSED, 0, 0, 0});
-  if (g_passCount < 2) {
+  if (g_passCount < PASSES_THAT_BLOCK) {
     if (g_soundOn == 1) {
       table.PlaySound(WAVE_PUTER_PASSES);
     } else {
@@ -138,14 +138,14 @@ int CGameFrame::AfterPlay(int byPlayer) {
 }
 
 void CGameFrame::HandOver() {
-  const int player = RoundToFive(HandPips(g_playerHand));
-  const int puter = RoundToFive(HandPips(g_puterHand));
-  if (puter < player) {
-    g_puterScore += player;
-    ShowStatus(GameText::tr("Status: Puter scores "), player);
-  } else if (player < puter) {
-    g_playerScore += puter;
-    ShowStatus(GameText::tr("Status: Player scores "), puter);
+  const HandEndScore end = ScoreHandEnd(HandPips(g_playerHand), HandPips(g_puterHand));
+  const int player = end.points[0], puter = end.points[1];
+  if (puter > 0) {
+    g_puterScore += puter;
+    ShowStatus(GameText::tr("Status: Puter scores "), puter);
+  } else if (player > 0) {
+    g_playerScore += player;
+    ShowStatus(GameText::tr("Status: Player scores "), player);
   }
   if (EitherSideWon()) {
     GameOver();

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -56,23 +58,42 @@ void Work(int games, int jobs, const PlayOne& play, int first, int fd) {
 
 }  // namespace
 
-std::vector<GameResult> PlayAll(int games, int jobs, const PlayOne& play) {
-  std::vector<GameResult> results(static_cast<std::size_t>(games));
+bool PlayAll(int games, int jobs, const PlayOne& play, std::vector<GameResult>& results,
+             std::string& error, ForkProcess fork) {
+  results.assign(static_cast<std::size_t>(games), GameResult{});
+  error.clear();
+  std::vector<pid_t> workers;
   std::vector<int> pipes;
   for (int w = 0; w < jobs; ++w) {
     int fds[2];
-    if (::pipe(fds) != 0) std::exit(3);
-    if (::fork() == 0) {
+    if (::pipe(fds) != 0) {
+      error = "cannot make a pipe for worker " + std::to_string(w) + ": " + std::strerror(errno);
+      break;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+      error = "cannot start worker " + std::to_string(w) + ": " + std::strerror(errno);
+      ::close(fds[0]);
+      ::close(fds[1]);
+      break;
+    }
+    if (pid == 0) {
       ::close(fds[0]);
       Work(games, jobs, play, w, fds[1]);
       ::_exit(0);
     }
     ::close(fds[1]);
+    workers.push_back(pid);
     pipes.push_back(fds[0]);
   }
+  // The workers that did start are read and waited for whatever happened to the others.
   for (int fd : pipes) {
     std::int32_t head[7];
-    while (ReadAll(fd, head, sizeof head)) {
+    while (error.empty() && ReadAll(fd, head, sizeof head)) {
+      if (head[0] < 0 || head[0] >= games || head[5] < 0 || head[6] < 0) {
+        error = "a worker sent a game that is not in the match";
+        break;
+      }
       GameResult& r = results[static_cast<std::size_t>(head[0])];
       r.winner = head[1];
       r.score[0] = head[2];
@@ -81,16 +102,26 @@ std::vector<GameResult> PlayAll(int games, int jobs, const PlayOne& play) {
       for (int s = 0; s < 2; ++s) {
         r.micros[s].resize(static_cast<std::size_t>(head[5 + s]));
         if (!ReadAll(fd, r.micros[s].data(), r.micros[s].size() * sizeof(std::uint32_t)))
-          std::exit(3);
+          error = "a worker's results were cut short";
       }
     }
     ::close(fd);
   }
-  int status = 0;
-  while (::wait(&status) > 0) {
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(3);
+  for (pid_t pid : workers) {
+    int status = 0;
+    const bool waited = ::waitpid(pid, &status, 0) == pid;
+    if (error.empty() && (!waited || !WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+      error = "worker " + std::to_string(pid) + " failed (" +
+              (waited && WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                             : "status " + std::to_string(WEXITSTATUS(status))) +
+              ")";
+    }
   }
-  return results;
+  for (int i = 0; error.empty() && i < games; ++i) {
+    const int winner = results[static_cast<std::size_t>(i)].winner;
+    if (winner != 0 && winner != 1) error = "game " + std::to_string(i) + " has no result";
+  }
+  return error.empty();
 }
 
 void Report(const std::vector<GameResult>& results, const char* a, const char* b,

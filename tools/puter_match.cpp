@@ -1,5 +1,5 @@
 // Whole games to 250 between two Puter levels, headless on a fake clock, for measuring their
-// strength: build/tools/puter-match --games N --seed S --a classic|strong|greedy|easy --b ...
+// strength: build/tools/puter-match --games N --seed S --a easy|classic|strong|first-fit --b ...
 // [--jobs J]. Games 2k and 2k+1 are dealt from the same seeds with the sides' seats swapped, so
 // each side downs first in half the games. With --jobs the games are shared among forked
 // workers; the results are the same for a seed whatever the number of jobs.
@@ -21,7 +21,7 @@
 
 namespace {
 
-enum class Kind { CLASSIC, STRONG, GREEDY, EASY };
+enum class Kind { CLASSIC, STRONG, FIRST_FIT, EASY };
 
 struct Options {
   int games = 100;
@@ -68,7 +68,7 @@ struct Seat {
     SimMove move;
     if (kind == Kind::STRONG) {
       move = strong.Decide(side);
-    } else if (kind == Kind::GREEDY) {
+    } else if (kind == Kind::FIRST_FIT) {
       move = FirstFit(hand);
     } else if (kind == Kind::EASY) {
       const int slot = ChooseEasyMove(hand);
@@ -137,37 +137,50 @@ GameResult PlayGame(const Options& options, int index) {
   }
   result.score[playerSide] = g_playerScore;
   result.score[1 - playerSide] = g_puterScore;
-  const bool playerWon = g_playerScore >= g_puterScore;
-  result.winner = playerWon ? playerSide : 1 - playerSide;
+  // A game that stopped short of the winning score has no result (the match then fails).
+  if (g_playerScore >= WINNING_SCORE || g_puterScore >= WINNING_SCORE) {
+    const bool playerWon = g_playerScore >= g_puterScore;
+    result.winner = playerWon ? playerSide : 1 - playerSide;
+  }
   result.hands = static_cast<int>(handIndex);
   return result;
 }
 
+// The levels by the names the command line gives them.
+struct Level {
+  const char* name;
+  Kind kind;
+};
+constexpr Level LEVELS[] = {
+    {"classic", Kind::CLASSIC},
+    {"strong", Kind::STRONG},
+    {"first-fit", Kind::FIRST_FIT},
+    {"easy", Kind::EASY},
+};
+
 const char* KindName(Kind kind) {
-  switch (kind) {
-    case Kind::STRONG:
-      return "strong";
-    case Kind::GREEDY:
-      return "greedy";
-    case Kind::EASY:
-      return "easy";
-    default:
-      return "classic";
-  }
+  for (const Level& level : LEVELS)
+    if (level.kind == kind) return level.name;
+  return "?";
 }
 
 bool ParseKind(const std::string& text, Kind& kind) {
-  if (text == "classic")
-    kind = Kind::CLASSIC;
-  else if (text == "strong")
-    kind = Kind::STRONG;
-  else if (text == "greedy")
-    kind = Kind::GREEDY;
-  else if (text == "easy")
-    kind = Kind::EASY;
-  else
-    return false;
-  return true;
+  for (const Level& level : LEVELS) {
+    if (text == level.name) {
+      kind = level.kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string LevelNames() {
+  std::string names;
+  for (const Level& level : LEVELS) {
+    if (!names.empty()) names += '|';
+    names += level.name;
+  }
+  return names;
 }
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -194,17 +207,23 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: puter-match --games N --seed S --a classic|strong|greedy|easy "
-                 "--b classic|strong|greedy|easy [--jobs J]\n");
+    const std::string names = LevelNames();
+    std::fprintf(stderr, "usage: puter-match --games N --seed S --a %s --b %s [--jobs J]\n",
+                 names.c_str(), names.c_str());
     return 1;
   }
   if (options.jobs > options.games) options.jobs = options.games;
   core::FakeClock clock;
   core::ScopedTickSource ticks(&clock);
   SetShuffleSeedSource(NextHandSeed);
-  const auto results = PlayAll(options.games, options.jobs,
-                               [&options](int index) { return PlayGame(options, index); });
+  std::vector<GameResult> results;
+  std::string error;
+  if (!PlayAll(
+          options.games, options.jobs, [&options](int index) { return PlayGame(options, index); },
+          results, error)) {
+    std::fprintf(stderr, "puter-match: %s\n", error.c_str());
+    return 3;
+  }
   Report(results, KindName(options.kinds[0]), KindName(options.kinds[1]), options.seed);
   return 0;
 }

@@ -3,9 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "platform/dd/display_frame.h"
 #include "platform/dd/surface.h"
@@ -38,6 +36,8 @@ class KeptPicture : public QObject {
   QImage Composed(QSize size);
   // Turns what is shown into a picture of the widget's own at `size` (Composed).
   bool KeepCopy(QSize size);
+  // Shows the memory of `surface` (null: none) from the next paint, as its viewer.
+  void View(Surface* surface);
   // Draws what is kept with the painter's origin at the widget's top-left device pixel; the
   // area covered, in device pixels, or nothing while the surface is locked.
   std::optional<QRect> DrawOn(QPainter& painter);
@@ -49,19 +49,19 @@ class KeptPicture : public QObject {
   QImage picture;
 };
 
-std::vector<KeptPicture*>& Registry() {
-  static std::vector<KeptPicture*> kept;
-  return kept;
-}
-
 KeptPicture::KeptPicture(QWidget* widget) : QObject(widget) {
   widget->installEventFilter(this);
-  Registry().push_back(this);
 }
 
 KeptPicture::~KeptPicture() {
-  auto& kept = Registry();
-  kept.erase(std::remove(kept.begin(), kept.end(), this), kept.end());
+  View(nullptr);
+}
+
+void KeptPicture::View(Surface* surface) {
+  if (shown == surface) return;
+  if (shown != nullptr) shown->RemoveViewer(this);
+  shown = surface;
+  if (shown != nullptr) shown->AddViewer(this);
 }
 
 // Pixel for pixel: neither the picture's nor the painter's device pixel ratio may scale it.
@@ -108,12 +108,12 @@ bool KeptPicture::KeepCopy(QSize size) {
   QImage copy = Composed(size);
   if (copy.isNull() && !size.isEmpty()) {
     // Nothing of the surface may stay behind: the widget shows black.
-    shown = nullptr;
+    View(nullptr);
     picture = QImage();
     return false;
   }
   picture = copy;
-  shown = nullptr;
+  View(nullptr);
   colors.clear();
   return true;
 }
@@ -210,7 +210,7 @@ HRESULT PresentSurface(QWidget* widget, const RECT& screenDest, Surface& source,
   const QSize size(from.right - from.left, from.bottom - from.top);
   if (at == QPoint(0, 0) && size == DeviceSizeOf(widget)) {
     // Over the whole widget: the surface itself is what the widget shows.
-    kept.shown = &source;
+    kept.View(&source);
     kept.from = from;
     kept.at = at;
     kept.colors = colors;
@@ -224,9 +224,8 @@ HRESULT PresentSurface(QWidget* widget, const RECT& screenDest, Surface& source,
   return S_OK;
 }
 
-void KeepCopiesOf(const Surface& surface) {
-  for (KeptPicture* kept : Registry())
-    if (kept->shown == &surface) kept->KeepCopy(DeviceSizeOf(kept->Widget()));
+void KeepOwnCopy(QObject* viewer) {
+  if (auto* kept = dynamic_cast<KeptPicture*>(viewer)) kept->KeepCopy(DeviceSizeOf(kept->Widget()));
 }
 
 }  // namespace dd

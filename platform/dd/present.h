@@ -9,8 +9,9 @@
 //
 // A present of one surface over the whole widget copies nothing: the widget's paint reads the
 // surface's memory in the surface's own format (Qt converts it once into the window, or not at
-// all when the formats agree). Before that memory is handed out by Lock or freed, the widget
-// takes a copy of what it shows, so it keeps showing the presented picture. The renderer writes
+// all when the formats agree). Before that memory is written by a lock or a blit, or freed, the
+// widget takes a copy of what it shows (Surface::BeforeWrite), so it keeps showing the presented
+// picture. The renderer writes
 // into its back buffer without a lock; it presents right after, so a paint in between (during
 // the pacing wait) shows the picture about to be presented. A present over part of the widget
 // is drawn into a picture of the widget's own. Everything here runs on the UI thread.
@@ -43,8 +44,8 @@ HRESULT PresentPicture(QWidget* widget, const RECT& screenDest, const QImage& pi
 HRESULT PresentSurface(QWidget* widget, const RECT& screenDest, Surface& source, const RECT& from,
                        const QList<QRgb>& colors);
 
-// Every widget that shows the surface's memory takes a copy of what it shows. Surfaces call
-// this before they hand out their memory or free it.
-void KeepCopiesOf(const Surface& surface);
+// The viewer of a surface (Surface::AddViewer) turns what its widget shows into a copy of its
+// own. Surfaces call this before their memory is written or freed.
+void KeepOwnCopy(QObject* viewer);
 
 }  // namespace dd

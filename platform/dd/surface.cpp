@@ -50,10 +50,8 @@ HRESULT Surface::Lock(const RECT* rect, DDSURFACEDESC* out, DWORD flags, void* e
   if (locked) return DDERR_SURFACEBUSY;
   RECT area;
   if (!ResolveRect(rect, desc.dwWidth, desc.dwHeight, &area)) return DDERR_INVALIDRECT;
-  // Whoever locks may write: a widget that shows this memory keeps a copy first, and a device
-  // drawing here learns that its pixels are no longer all its own.
-  KeepCopiesOf(*this);
-  ++writes;
+  // Whoever locks may write.
+  BeforeWrite();
   *out = desc;
   out->dwFlags |= DDSD_LPSURFACE;
   out->lpSurface = memory.get() + static_cast<std::size_t>(area.top) * desc.lPitch +
@@ -100,7 +98,7 @@ HRESULT Surface::CopyFrom(const RECT& dest, const Surface& source, const RECT& f
   const std::int32_t rows = from.bottom - from.top;
   // Within one surface, a copy downwards goes bottom row first so it reads before it writes.
   const bool upwards = &source == this && dest.top > from.top;
-  ++writes;
+  BeforeWrite();
   for (std::int32_t step = 0; step < rows; ++step) {
     const std::int32_t row = upwards ? rows - 1 - step : step;
     const std::uint8_t* in = source.memory.get() +
@@ -154,8 +152,28 @@ void Surface::EndPaint() {
   locked = false;
 }
 
+void Surface::AddViewer(QObject* viewer) {
+  for (const QPointer<QObject>& v : viewers)
+    if (v == viewer) return;
+  viewers.emplace_back(viewer);
+}
+
+void Surface::RemoveViewer(QObject* viewer) {
+  std::erase_if(viewers,
+                [viewer](const QPointer<QObject>& v) { return v.isNull() || v == viewer; });
+}
+
+void Surface::BeforeWrite() {
+  // A viewer that keeps its copy stops viewing: the list is taken first.
+  const std::vector<QPointer<QObject>> told = std::move(viewers);
+  viewers.clear();
+  for (const QPointer<QObject>& viewer : told)
+    if (viewer) KeepOwnCopy(viewer);
+  ++writes;
+}
+
 Surface::~Surface() {
-  KeepCopiesOf(*this);
+  BeforeWrite();
 }
 
 HRESULT Surface::AddAttachedSurface(Surface* attached) {

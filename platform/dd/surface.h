@@ -6,9 +6,12 @@
 // Coordinates on the primary are screen positions in device pixels; a widget's area there is
 // ScreenRectOf(widget) (platform/dd/present.h).
 #include <QImage>
+#include <QObject>
+#include <QPointer>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/dd/clipper.h"
 #include "platform/dd/object.h"
@@ -63,6 +66,10 @@ class Surface final : public Object {
   QImage BorrowImage(const RECT& area) const;
   bool BeginPaint();
   void EndPaint();
+  // The widgets' keepers (present.h) that show this memory itself, read at every paint. Each
+  // is told to keep a copy of its own before the memory is written or freed (BeforeWrite).
+  void AddViewer(QObject* viewer);
+  void RemoveViewer(QObject* viewer);
 
  private:
   friend class DirectDraw;
@@ -72,6 +79,11 @@ class Surface final : public Object {
   ~Surface() override;
 
   bool IsPrimary() const { return GetCaps() & DDSCAPS_PRIMARYSURFACE; }
+  // The one rule for writing into the memory, which every writer passes (a lock, a blit into
+  // it, freeing it): a widget that shows the memory keeps a copy of its own first, and a device
+  // drawing here learns that its pixels are no longer all its own. The renderer alone writes
+  // without it, into its own back buffer, and presents right after (present.h).
+  void BeforeWrite();
   HRESULT CopyFrom(const RECT& dest, const Surface& source, const RECT& from);
   HRESULT Present(const RECT& dest, Surface& source, const RECT& from);
   // The colour buffer as a render target (for the device).
@@ -81,6 +93,7 @@ class Surface final : public Object {
   SurfaceMemory memory;
   bool locked = false;
   std::uint32_t writes = 0;  // locks and blits into the memory, for a device drawing there
+  std::vector<QPointer<QObject>> viewers;
   Link<Clipper> clipper;
   Link<Palette> palette;
   Link<Surface> zBuffer;

@@ -134,6 +134,39 @@ TEST_F(PresentTest, AWholeWidgetPresentShowsTheSurfaceItselfUntilItIsLockedOrGon
   }
 }
 
+// A blit into the surface that the widget shows writes its memory as a lock does: the widget
+// keeps showing the presented picture until the next present.
+TEST_F(PresentTest, ABlitIntoTheSurfaceShownLeavesThePresentedPictureShown) {
+  Open({32, false, 800, 600});
+  DDSURFACEDESC desc;
+  desc.dwSize = DDSURFACEDESC_SIZE;
+  ASSERT_EQ(back->GetSurfaceDesc(&desc), S_OK);
+  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+  Ref<Surface> red;
+  ASSERT_EQ(draw->CreateSurface(&desc, red.Out(), nullptr), S_OK);
+  desc.dwSize = DDSURFACEDESC_SIZE;
+  ASSERT_EQ(red->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr), S_OK);
+  for (DWORD y = 0; y < desc.dwHeight; ++y)
+    for (DWORD x = 0; x < desc.dwWidth; ++x)
+      reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(desc.lpSurface) +
+                                       y * desc.lPitch)[x] = 0xFF0000;
+  red->Unlock(desc.lpSurface);
+
+  Paint(Xrgb);
+  ASSERT_EQ(PresentAll(), S_OK);
+  RECT part{0, 0, 20, 30};
+  ASSERT_EQ(back->Blt(&part, red.Get(), &part, DDBLT_WAIT, nullptr), S_OK);
+  for (const QImage& shown : {PresentedPicture(&widget), widget.grab().toImage()}) {
+    EXPECT_EQ(shown.pixel(6, 6), 0xFF000000u | Xrgb(6, 6));
+    EXPECT_EQ(shown.pixel(30, 6), 0xFF000000u | Xrgb(30, 6));
+  }
+  clock.Advance(100);
+  ASSERT_EQ(PresentAll(), S_OK);
+  const QImage shown = widget.grab().toImage();
+  EXPECT_EQ(shown.pixel(6, 6), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(30, 6), 0xFF000000u | Xrgb(30, 6));
+}
+
 TEST_F(PresentTest, SixteenBitPixelsAreShownInTheirColours) {
   Open({16, false, 800, 600});
   Paint([](DWORD x, DWORD) -> std::uint32_t { return x < 20 ? 0xF800 : 0x001F; });

@@ -216,6 +216,11 @@ def play_on(t, mark):
     wait_for("the game to end", step, deadline=240, pause=0.2)
 
 
+def points_box(p):
+    """The dark box the points of a scoring play show in (#1c1c28)."""
+    return abs(p[0] - 0x1C) < 4 and abs(p[1] - 0x1C) < 4 and abs(p[2] - 0x28) < 4
+
+
 def check_statistics(t):
     t.make_fixture()
     with open(t.fixture, "rb") as f:
@@ -239,7 +244,11 @@ def check_statistics(t):
     if stats["classic.played"] != "1" or int(stats["classic.won"]) + int(
             stats["classic.lost"]) != 1 or stats["easy.played"] != "0":
         raise Failure("the statistics after one classic game: %s" % stats)
-    before = t.settle()
+    # The last scoring play's points show by its domino for a moment: the table is taken as it
+    # stands once they have gone.
+    x, y, w, h = t.place
+    before = wait_for("the last points to go", lambda: (lambda shot: screens.count(
+        shot, (x, y, x + w, y + h), points_box) == 0 and shot)(t.settle()))
     t.session.key("ctrl+h")
     screens.dialog_shown(t.session, "Pivra Statistics", t.window, before)
     t.session.key("Escape")

@@ -96,7 +96,6 @@ class Session:
         self.screen_env = self.app_env = None
         self.game = None
         self.report = None
-        self.lies = 0
 
     def _folder(self, name):
         path = os.path.join(self.scratch, name)
@@ -238,7 +237,10 @@ class Session:
         return xwd.read_xwd(path)
 
     def screenshot(self):
-        return self._dump(self.screen_env, "-root")
+        """The screen as the X server shows it: Xvfb's framebuffer. (`xwd -root` reads a
+        dialog over the game as a black box when their colormaps differ, though the screen and
+        the screenshot tools that read the root window's pixels show it right.)"""
+        return self.framebuffer()
 
     def capture(self, window):
         """The window alone, as the X server gives it (its inside, without a frame)."""
@@ -248,26 +250,16 @@ class Session:
         return xwd.read_xwd(os.path.join(self.fbdir, "Xvfb_screen0"))
 
     def truthful_screenshot(self):
-        """A root screenshot proved to be the screen: the framebuffer, read before and after,
-        stood still meanwhile and equals it. The screen may change and change back while xwd
-        reads it (a button's hover drawn and undrawn); a lie is one that stays, three times."""
-        lies = []
+        """The screen once it stands still: the framebuffer the same at two reads in a row. It
+        may change and change back meanwhile (a button's hover drawn and undrawn)."""
+        state = {"last": None}
 
         def still():
-            before = self.framebuffer()
-            shot = self.screenshot()
-            if before != self.framebuffer():
-                return None
-            if shot == before:
+            shot = self.framebuffer()
+            if shot == state["last"]:
                 return shot
-            lies.append((shot, before))
-            if len(lies) < 3:
-                return None
-            self.lies += 1
-            self.save(shot, "lie-%d-xwd-root" % self.lies)
-            self.save(before, "lie-%d-framebuffer" % self.lies)
-            raise Failure("xwd -root is not the screen: %s (see lie-%d-*.png)"
-                          % (shot.difference(before), self.lies))
+            state["last"] = shot
+            return None
 
         return wait_for("the screen to stand still", still, pause=0.2)
 

@@ -41,3 +41,10 @@ execute_process(COMMAND ${TOOL} --games 6 --a strong --b hard RESULT_VARIABLE st
 if(status EQUAL 0)
   message(FATAL_ERROR "an unknown level is refused")
 endif()
+
+# The first-fit player is a level by that name.
+execute_process(COMMAND ${TOOL} --games 2 --a first-fit --b classic RESULT_VARIABLE status
+                OUTPUT_VARIABLE text ERROR_QUIET)
+if(NOT status EQUAL 0 OR NOT text MATCHES "won: a first-fit [0-9]+, b classic [0-9]+\n")
+  message(FATAL_ERROR "the first-fit level plays (${status}):\n${text}")
+endif()
