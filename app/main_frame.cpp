@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -60,6 +61,11 @@ CMainFrame::CMainFrame(const QRect& frame)
   column->addWidget(statusBar);
   toolBar = CreateMainToolBar(this, [this](int id) { OnCommand(id); });
   column->insertWidget(0, toolBar);
+  guard.GuardInputTo(this);
+  if (auto* exit = toolBar->findChild<QAction*>(QStringLiteral("Exit"))) {
+    guard.KeepInputTo(exit);
+    guard.KeepInputTo(toolBar->widgetForAction(exit));
+  }
   CreateLowerShortcut();
   CreateStatisticsShortcut(this, [this] { guard.Run([] { ShowStatisticsDialog(); }); });
   guard.SetAfterStep([this] {
@@ -74,10 +80,12 @@ CMainFrame::CMainFrame(const QRect& frame)
   setFocusProxy(&stageWnd);
   accessibleTable = TableAccessible::Install(&stageWnd, *this);
 
-  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                   [this](Qt::ApplicationState state) {
-                     stageWnd.OnActivateApp(state == Qt::ApplicationActive);
-                   });
+  // An activation during a step waits for its end, and then takes the state in force.
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] {
+    guard.RunWhenIdle("activation", [this] {
+      stageWnd.OnActivateApp(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    });
+  });
   stageWnd.OnActivateApp(QGuiApplication::applicationState() == Qt::ApplicationActive);
 
   BuildTableScene();
@@ -98,7 +106,7 @@ void CMainFrame::OnCommand(int id) {
   switch (id) {
     case ID_APP_EXIT:
       // A close waits for the step on the stack, which still uses the table.
-      guard.RunWhenIdle([this] { close(); });
+      guard.RunWhenIdle("close", [this] { close(); });
       break;
     case ID_NEW_GAME:
       guard.RunStep([this] {
@@ -250,7 +258,7 @@ void CMainFrame::OnRestoreTimer() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (guard.StepRunning()) {
     // The game step on the stack still uses the table; close once it has ended.
-    guard.RunWhenIdle([this] { close(); });
+    guard.RunWhenIdle("close", [this] { close(); });
     event->ignore();
     return;
   }

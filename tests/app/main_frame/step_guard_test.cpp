@@ -1,8 +1,11 @@
 // The one guard of the program: nothing the player does while a game step runs reaches the
 // game, now or when the step has ended; a close waits for the step.
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "app/responsive_clock.h"
 #include "app/step_guard.h"
@@ -62,20 +65,52 @@ TEST(StepGuardTest, ATimerAndInputDuringAWaitAreThrownAwayAndNotReplayed) {
   EXPECT_EQ(presses, 1);
 }
 
-TEST(StepGuardTest, WhatMustWaitRunsOnceWhenTheStepEnds) {
+TEST(StepGuardTest, WhatMustWaitQueuesInOrderAndRunsOnceWhenTheStepEnds) {
   StepGuard guard;
-  int closes = 0;
-  guard.RunWhenIdle([&] { ++closes; });
-  EXPECT_EQ(closes, 1) << "with no step running it runs at once";
+  std::vector<std::string> ran;
+  guard.RunWhenIdle("close", [&] { ran.push_back("close now"); });
+  EXPECT_EQ(ran, std::vector<std::string>{"close now"}) << "with no step running it runs at once";
   bool nested = true;
   guard.RunStep([&] {
-    guard.RunWhenIdle([&] { ++closes; });
-    guard.RunWhenIdle([&] { ++closes; });
+    guard.RunWhenIdle("activation", [&] { ran.push_back("activation"); });
+    guard.RunWhenIdle("close", [&] { ran.push_back("close"); });
+    guard.RunWhenIdle("close", [&] { ran.push_back("close again"); });
     nested = guard.RunStep([] {});
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(ran.size(), 1u);
   });
   EXPECT_FALSE(nested) << "a step inside a step";
-  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(ran, (std::vector<std::string>{"close now", "activation", "close"}));
+}
+
+// A handler that forgets the guard still gets nothing while a step runs: a button, a key and a
+// shortcut of the game's window, pressed during Puter's turn.
+TEST_F(MainFrameTest, InputToAHandlerWithoutTheGuardIsDroppedDuringAStep) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NO_FATAL_FAILURE(ClickButton("New"));
+  int unguarded = 0;
+  auto* button = new QPushButton(QStringLiteral("new"), frame);
+  button->setGeometry(0, 0, 10, 10);
+  button->show();
+  QObject::connect(button, &QPushButton::clicked, [&] { ++unguarded; });
+  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F7), frame);
+  QObject::connect(shortcut, &QShortcut::activated, [&] { ++unguarded; });
+  bool pressed = false;
+  clock.onSleep = [&] {
+    if (g_playerTurn != 0) return false;
+    pressed = true;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(frame, Qt::Key_F7);
+    return true;
+  };
+  ASSERT_NO_FATAL_FAILURE(ClickTable(g_playerSlot[0]));
+  ASSERT_TRUE(pressed);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(unguarded, 0);
+  // Between steps the same handlers work.
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::keyClick(frame, Qt::Key_F7);
+  EXPECT_EQ(unguarded, 2);
 }
 
 // Everything the player can press while Puter answers the down: buttons, shortcuts, clicks
