@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/rm/raster/band_pool.h"
@@ -88,6 +89,32 @@ TEST(BandPoolTest, RunsEveryJobOnceWhateverItsSize) {
       pool.Run(jobs, [&](int i) { ++runs[static_cast<std::size_t>(i)]; });
       for (const std::atomic<int>& count : runs) EXPECT_EQ(count.load(), 1);
     }
+  }
+}
+
+// A job that throws: Run hands out nothing more, throws it once every call under way has
+// returned (so none still runs), and the pool runs the next jobs as before.
+TEST(BandPoolTest, AJobThatThrowsStopsTheRunAndReachesTheCaller) {
+  rm::BandPool pool;
+  ASSERT_TRUE(pool.Resize(4));
+  for (int failing : {0, 17, 49}) {
+    std::atomic<int> running{0}, ran{0};
+    EXPECT_THROW(pool.Run(50,
+                          [&](int i) {
+                            ++running;
+                            ++ran;
+                            if (i == failing) {
+                              --running;
+                              throw std::bad_alloc();
+                            }
+                            --running;
+                          }),
+                 std::bad_alloc);
+    EXPECT_EQ(running.load(), 0);
+    EXPECT_GE(ran.load(), 1);
+    std::atomic<int> after{0};
+    pool.Run(50, [&](int) { ++after; });
+    EXPECT_EQ(after.load(), 50);
   }
 }
 

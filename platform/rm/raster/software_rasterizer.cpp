@@ -96,6 +96,13 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
   const std::vector<DrawRecord>& records = *batch.records;
   const ClipVolume volume = ClipVolume::For(batch.projection, batch.viewport);
   if (meshes.size() < records.size()) meshes.resize(records.size());
+  // The vertex stage may run on the workers: everything it fills is sized here, so that a
+  // failed allocation throws on this thread before any of them starts.
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const MeshData& mesh = *records[i].mesh;
+    meshes[i].vertices.reserve(mesh.positions.size());
+    if (options.antialias) meshes[i].front.reserve(mesh.triangles.size() / 3);
+  }
   const auto prepare = [&](int i) {
     PrepareMesh(records[i], *batch.lights, batch.lit, options.antialias, batch.projection, volume,
                 batch.viewport, &meshes[i]);

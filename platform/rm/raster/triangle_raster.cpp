@@ -1,7 +1,6 @@
 #include "platform/rm/raster/triangle_raster.h"
 
 #include <algorithm>
-#include <new>
 
 #include "platform/rm/raster/edge_resolve.h"
 
@@ -32,16 +31,13 @@ std::uint32_t SampleMask(const TriangleSetup& t, const std::int64_t* w) {
   return mask;
 }
 
-// Notes a covered pixel that leaves samples out. A mark that cannot be stored is lost (the
-// pixel stays as the aliased render has it) rather than let the allocation failure escape.
+// Notes a covered pixel that leaves samples out. A mark that cannot be stored fails the draw
+// (std::bad_alloc) rather than leave the pixel stepped in a picture called whole.
 void Mark(const TriangleSetup& t, const std::int64_t* w, std::int32_t x, std::int32_t y, float z,
           std::vector<EdgeMark>* marks) {
   const std::uint32_t covered = SampleMask(t, w);
   if (covered == (1u << SAMPLES) - 1 || !marks) return;
-  try {
-    marks->push_back({x, y, z, covered, 0});
-  } catch (const std::bad_alloc&) {
-  }
+  marks->push_back({x, y, z, covered, 0});
 }
 
 // ANTIALIAS adds the blended pixels of soft edges; COUNT the test's coverage count.
