@@ -113,7 +113,7 @@ std::unique_ptr<Stage> ThreadedTable() {
   return stage;
 }
 
-// Every allocation of the render fails in turn (about 2,400 runs); under the sanitizers, which
+// Every allocation of the render fails in turn (about 2,800 runs); under the sanitizers, which
 // make each run many times slower, every seventh.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long THREADED_STRIDE = 7;

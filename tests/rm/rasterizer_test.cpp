@@ -7,7 +7,9 @@
 #include <new>
 #include <vector>
 
+#include "platform/rm/raster/band_bins.h"
 #include "platform/rm/raster/band_pool.h"
+#include "platform/rm/raster/software_rasterizer.h"
 #include "tests/rm/rm_testing.h"
 
 namespace {
@@ -166,6 +168,44 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BandTest,
                                            BandCase{"TallAndThin", 7, 333},
                                            BandCase{"Odd", 641, 479}, BandCase{"Wide", 1280, 203}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Large meshes drawn by bands that each take only their own triangles: two spheres across the
+// whole height, one cut by the front plane (its triangles clipped first), and a small one.
+std::vector<std::uint8_t> LargeMeshes(rm::RenderOptions options) {
+  Stage stage(640, 480);
+  EXPECT_EQ(stage.device->SetRenderOptions(options), S_OK);
+  rm::Engine* engine = stage.engine.Get();
+  auto big = rm_testing::MakeSphere(engine, 1, 60, {0.9f, 0.6f, 0.3f});
+  auto small = rm_testing::MakeSphere(engine, 0.3f, 12, {0.2f, 0.4f, 1});
+  const Ref<rm::Frame> frames[] = {
+      rm_testing::AddShape(engine, stage.scene.Get(), big.Get(), {-0.8f, 0.1f, 4}),
+      rm_testing::AddShape(engine, stage.scene.Get(), big.Get(), {1.2f, -0.3f, 1.5f}),
+      rm_testing::AddShape(engine, stage.scene.Get(), small.Get(), {0.1f, 0.2f, 3.2f})};
+  stage.Draw();
+  return Buffers(stage);
+}
+
+TEST(BandSortTest, LargeMeshesSortedIntoBandsDrawTheOneThreadPicture) {
+  for (bool antialias : {false, true}) {
+    const std::vector<std::uint8_t> one = LargeMeshes({antialias, 1});
+    for (int threads : {2, 5, 0}) {
+      SCOPED_TRACE(::testing::Message() << "antialias " << antialias << " threads " << threads);
+      EXPECT_TRUE(LargeMeshes({antialias, threads}) == one);
+    }
+  }
+}
+
+TEST(BandSortTest, EveryRowIsInTheBandOfItsRows) {
+  const rm::PixelRect areas[] = {{0, 0, 640, 480}, {3, 17, 90, 18}, {0, 5, 10, 1085}};
+  for (const rm::PixelRect& area : areas)
+    for (int count : {1, 2, 7, 64}) {
+      for (int i = 0; i < count; ++i) {
+        const rm::PixelRect band = rm::SoftwareRasterizer::Band(area, count, i);
+        for (std::int32_t row = band.top; row < band.bottom; ++row)
+          ASSERT_EQ(rm::BandBins::BandOf(area, count, row), i) << row << " of " << count;
+      }
+    }
+}
 
 // Boxes overlapping on screen at different distances, and two side by side with less than a
 // pixel between them, added in one order and in the other.

@@ -128,6 +128,7 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
 
   const int count = BandCount(drawn, pool.Threads());
   const bool antialias = options.antialias && marks.size() >= static_cast<std::size_t>(count);
+  if (count > 1) bins.Sort(pool, records, meshes, antialias, drawn, count);
   const auto drawBand = [&](int band) {
     std::vector<EdgeMark>* bandMarks = antialias ? &marks[band] : nullptr;
     if (bandMarks) bandMarks->clear();
@@ -140,8 +141,17 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
                               antialias,
                               background,
                               bandMarks};
-    for (std::size_t i = 0; i < records.size(); ++i)
-      RasterMesh(*records[i].mesh, meshes[i], batch.flat, batch.projection, volume, target);
+    const BinnedTriangle* sorted = count > 1 ? bins.begin(band) : nullptr;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (count == 1 || !bins.Sorted(i)) {
+        RasterMesh(*records[i].mesh, meshes[i], batch.flat, batch.projection, volume, target);
+        continue;
+      }
+      for (; sorted != bins.end(band) && sorted->record == i; ++sorted)
+        DrawMeshTriangle(*records[i].mesh, meshes[i], sorted->triangle,
+                         static_cast<TriangleKind>(sorted->kind), sorted->softEdges, batch.flat,
+                         batch.projection, volume, target);
+    }
   };
   pool.Run(count, drawBand);
   if (!antialias) return drawn;

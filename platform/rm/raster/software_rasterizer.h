@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/rm/raster/band_bins.h"
 #include "platform/rm/raster/band_pool.h"
 #include "platform/rm/raster/draw_mesh.h"
 #include "platform/rm/rasterizer.h"
@@ -28,6 +29,7 @@ class SoftwareRasterizer final : public Rasterizer {
   RenderOptions options;
   BandPool pool;
   std::vector<MeshWork> meshes;              // one per record of the current batch, reused
+  BandBins bins;                             // when there is more than one band
   std::vector<std::vector<EdgeMark>> marks;  // one list per band, reused
   // Per buffer row, the columns [left, right) that may hold something: depth is 0 outside
   // depthRows, and the draws since the last clear wrote only inside drawnRows.

@@ -43,6 +43,16 @@ struct Plane {
 
 }  // namespace
 
+PixelBox ReachedPixels(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                       bool soft) {
+  // Soft edges reach pixels whose samples, not centres, lie inside.
+  const std::int32_t reach = soft ? SAMPLE_REACH : 0;
+  return {FirstCentreFrom(std::min({a.x, b.x, c.x}) - reach),
+          FirstCentreFrom(std::min({a.y, b.y, c.y}) - reach),
+          LastCentreUpTo(std::max({a.x, b.x, c.x}) + reach),
+          LastCentreUpTo(std::max({a.y, b.y, c.y}) + reach)};
+}
+
 namespace {
 
 // Each sample's share of every edge, and how far the edge reaches out for a soft one.
@@ -74,18 +84,13 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
   TriangleSetup& t = *out;
   const PixelRect& view = target.viewport;
   const PixelRect& clip = target.clip;
-  const std::int32_t left = std::min({v[0]->x, v[1]->x, v[2]->x});
-  const std::int32_t right = std::max({v[0]->x, v[1]->x, v[2]->x});
-  const std::int32_t top = std::min({v[0]->y, v[1]->y, v[2]->y});
-  const std::int32_t bottom = std::max({v[0]->y, v[1]->y, v[2]->y});
-  t.originX = std::max(view.left, FirstCentreFrom(left));
-  t.originY = std::max(view.top, FirstCentreFrom(top));
-  // Soft edges reach pixels whose samples, not centres, lie inside.
-  const std::int32_t reach = softEdges ? SAMPLE_REACH : 0;
-  t.minX = std::max(clip.left, FirstCentreFrom(left - reach));
-  t.maxX = std::min(clip.right - 1, LastCentreUpTo(right + reach));
-  t.minY = std::max(clip.top, FirstCentreFrom(top - reach));
-  t.maxY = std::min(clip.bottom - 1, LastCentreUpTo(bottom + reach));
+  t.originX = std::max(view.left, FirstCentreFrom(std::min({a.x, b.x, c.x})));
+  t.originY = std::max(view.top, FirstCentreFrom(std::min({a.y, b.y, c.y})));
+  const PixelBox box = ReachedPixels(a, b, c, softEdges != 0);
+  t.minX = std::max(clip.left, box.minX);
+  t.maxX = std::min(clip.right - 1, box.maxX);
+  t.minY = std::max(clip.top, box.minY);
+  t.maxY = std::min(clip.bottom - 1, box.maxY);
   if (t.minX > t.maxX || t.minY > t.maxY) return false;
 
   // Edge i lies opposite corner i, so its value weighs that corner.

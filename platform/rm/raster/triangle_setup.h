@@ -86,6 +86,14 @@ inline std::int64_t ScreenArea(const RasterVertex& a, const RasterVertex& b,
   return std::int64_t{b.x - a.x} * (c.y - a.y) - std::int64_t{b.y - a.y} * (c.x - a.x);
 }
 
+// The pixels a triangle's box reaches, inclusive and not clipped: those whose centres lie in it,
+// or with soft edges those whose samples do.
+struct PixelBox {
+  std::int32_t minX, minY, maxX, maxY;
+};
+PixelBox ReachedPixels(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                       bool soft);
+
 // Soft edges as bits: bit i for the edge opposite corner i.
 constexpr std::uint32_t ALL_EDGES_SOFT = 7;
 
