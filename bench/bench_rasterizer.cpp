@@ -48,9 +48,7 @@ void RenderTwoLargeMeshes(benchmark::State& state) {
       rm_testing::AddShape(engine, stage.scene.Get(), sphere.Get(), {1.05f, 0, 4.4f});
   stage.Draw();
   for (auto _ : state) {
-    stage.viewport->Clear();
-    stage.viewport->Render(stage.scene.Get());
-    stage.device->Update();
+    stage.Draw();
     benchmark::DoNotOptimize(stage.pixels.data());
   }
 }

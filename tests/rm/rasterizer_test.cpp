@@ -226,4 +226,63 @@ TEST(AntialiasOrderTest, ThePictureDoesNotDependOnTheOrderOfTheMeshes) {
   EXPECT_TRUE(Overlapping(false) == Overlapping(true));
 }
 
+// A red face over the whole view with a green ball cutting through it: the ball's rim on the face
+// is a line the depth test makes, not an edge of either mesh.
+std::vector<std::uint32_t> BallThroughFace(bool antialias, bool reversed, int threads = 1) {
+  Stage stage(128, 128);
+  EXPECT_EQ(stage.device->SetRenderOptions({antialias, threads}), S_OK);
+  rm::Engine* engine = stage.engine.Get();
+  auto face = rm_testing::MakeBox(engine, {6, 6, 0.5f}, {1, 0, 0});
+  auto ball = rm_testing::MakeSphere(engine, 0.8f, 24, {0, 1, 0});
+  const rm::D3DVECTOR faceAt{0, 0, 10}, ballAt{0.1f, -0.05f, 9.6f};
+  std::vector<Ref<rm::Frame>> frames;
+  for (int i = 0; i < 2; ++i) {
+    const bool isFace = (i == 0) != reversed;
+    frames.push_back(rm_testing::AddShape(
+        engine, stage.scene.Get(), isFace ? face.Get() : ball.Get(), isFace ? faceAt : ballAt));
+  }
+  stage.Draw();
+  return stage.pixels;
+}
+
+// 1 where a pixel holds red and no green, 2 green and no red, 3 both, 0 neither.
+int Holds(std::uint32_t color) {
+  return ((color >> 16 & 0xFF) != 0 ? 1 : 0) | ((color >> 8 & 0xFF) != 0 ? 2 : 0);
+}
+
+TEST(AntialiasDepthEdgeTest, WhereSurfacesCrossThePixelsBlendAndNowhereElse) {
+  const std::vector<std::uint32_t> aliased = BallThroughFace(false, false);
+  const std::vector<std::uint32_t> smooth = BallThroughFace(true, false);
+  constexpr int SIDE = 128;
+  int blended = 0, rims = 0;
+  for (int y = 1; y + 1 < SIDE; ++y)
+    for (int x = 1; x + 1 < SIDE; ++x) {
+      const std::size_t at = std::size_t(y) * SIDE + x;
+      EXPECT_NE(Holds(aliased[at]), 3);
+      // On the rim: the aliased picture shows the other surface at a neighbour.
+      bool rim = false;
+      for (const std::size_t n : {at - 1, at + 1, at - SIDE, at + SIDE})
+        rim |= (Holds(aliased[n]) | Holds(aliased[at])) == 3;
+      rims += rim ? 1 : 0;
+      if (Holds(aliased[at]) == 1 && !rim) {
+        EXPECT_EQ(smooth[at], aliased[at]) << x << ", " << y;
+      }
+      if (Holds(smooth[at]) == 3) {
+        ++blended;
+        EXPECT_TRUE(rim) << x << ", " << y;
+      }
+    }
+  // Only pixels where both surfaces were drawn at the centre can blend: on the face's side of
+  // the line the ball mostly ends under the face before the centre, and where the line passes
+  // near the middle between two centres neither pixel has a sample across it. Of the rim's
+  // 120 pixels (both sides) 11 blend today.
+  EXPECT_GE(blended, 8) << rims;
+}
+
+TEST(AntialiasDepthEdgeTest, TheBlendDoesNotDependOnTheOrderOfTheMeshesOrTheThreads) {
+  const std::vector<std::uint32_t> one = BallThroughFace(true, false);
+  EXPECT_TRUE(BallThroughFace(true, true) == one);
+  EXPECT_TRUE(BallThroughFace(true, false, 3) == one);
+}
+
 }  // namespace
