@@ -119,9 +119,14 @@ TriangleKind ClassifyTriangle(const MeshData& mesh, const MeshWork& work, std::s
   return TriangleKind::ON_SCREEN;
 }
 
-void DrawMeshTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t, TriangleKind kind,
-                      std::uint32_t softEdges, bool flat, const Projection& projection,
-                      const ClipVolume& volume, const RasterTarget& target) {
+namespace {
+
+// DrawMeshTriangle's body, for the mesh loop to inline.
+[[gnu::always_inline]] inline void DrawOne(const MeshData& mesh, const MeshWork& work,
+                                           std::size_t t, TriangleKind kind,
+                                           std::uint32_t softEdges, bool flat,
+                                           const Projection& projection, const ClipVolume& volume,
+                                           const RasterTarget& target) {
   const std::uint32_t* index = &mesh.triangles[3 * t];
   const StageVertex& a = work.vertices[index[0]];
   const StageVertex& b = work.vertices[index[1]];
@@ -135,6 +140,14 @@ void DrawMeshTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t,
   }
 }
 
+}  // namespace
+
+void DrawMeshTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t, TriangleKind kind,
+                      std::uint32_t softEdges, bool flat, const Projection& projection,
+                      const ClipVolume& volume, const RasterTarget& target) {
+  DrawOne(mesh, work, t, kind, softEdges, flat, projection, volume, target);
+}
+
 void RasterMesh(const MeshData& mesh, const MeshWork& work, bool flat, const Projection& projection,
                 const ClipVolume& volume, const RasterTarget& target) {
   if (work.planes == ALL_OUTSIDE || work.bounds.bottom <= target.clip.top ||
@@ -145,7 +158,7 @@ void RasterMesh(const MeshData& mesh, const MeshWork& work, bool flat, const Pro
     std::uint32_t soft;
     const TriangleKind kind = ClassifyTriangle(mesh, work, t, target.antialias, &soft);
     if (kind != TriangleKind::SKIPPED)
-      DrawMeshTriangle(mesh, work, t, kind, soft, flat, projection, volume, target);
+      DrawOne(mesh, work, t, kind, soft, flat, projection, volume, target);
   }
 }
 

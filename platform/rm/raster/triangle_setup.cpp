@@ -7,15 +7,6 @@
 namespace rm {
 namespace {
 
-// The first pixel whose centre (16 p + 8) is at or right of a subpixel coordinate, and the
-// last at or left of it.
-std::int32_t FirstCentreFrom(std::int32_t s) {
-  return (s - SUBPIXEL_ONE / 2 + SUBPIXEL_ONE - 1) >> SUBPIXEL_BITS;
-}
-std::int32_t LastCentreUpTo(std::int32_t s) {
-  return (s - SUBPIXEL_ONE / 2) >> SUBPIXEL_BITS;
-}
-
 // The edge from a to b, evaluated at point p; positive on the inside of a clockwise triangle.
 EdgeFunction MakeEdge(const RasterVertex& a, const RasterVertex& b, std::int32_t px,
                       std::int32_t py) {
@@ -42,16 +33,6 @@ struct Plane {
 };
 
 }  // namespace
-
-PixelBox ReachedPixels(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                       bool soft) {
-  // Soft edges reach pixels whose samples, not centres, lie inside.
-  const std::int32_t reach = soft ? SAMPLE_REACH : 0;
-  return {FirstCentreFrom(std::min({a.x, b.x, c.x}) - reach),
-          FirstCentreFrom(std::min({a.y, b.y, c.y}) - reach),
-          LastCentreUpTo(std::max({a.x, b.x, c.x}) + reach),
-          LastCentreUpTo(std::max({a.y, b.y, c.y}) + reach)};
-}
 
 namespace {
 
