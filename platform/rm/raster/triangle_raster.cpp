@@ -43,9 +43,15 @@ void Mark(const TriangleSetup& t, const std::int64_t* w, std::int32_t x, std::in
 
 // Notes a pixel where the depth test meets a surface close enough to cross this one inside it,
 // once; whichever of the two surfaces is drawn first, the second notes it.
-void NoteDepthEdge(float z, float held, std::int32_t x, std::int32_t y,
+void NoteDepthEdge(float z, float held, std::uint32_t slopes, std::int32_t x, std::int32_t y,
                    const RasterTarget& target) {
   if (held <= 0 || std::abs(z - held) > target.closeDepth * std::max(z, held)) return;
+  // Only where the two planes cross within a pixel and a half of the centre (the kept slopes
+  // on both sides, so that either order decides alike).
+  const std::uint32_t heldSlopes = target.slopes.At(x, y);
+  const float apartX = std::abs(SlopeX(slopes) - SlopeX(heldSlopes));
+  const float apartY = std::abs(SlopeY(slopes) - SlopeY(heldSlopes));
+  if (std::abs(z - held) > 1.5f * (apartX + apartY)) return;
   std::uint8_t& noted = target.slopes.noted[target.slopes.Index(x, y)];
   if (noted) return;
   noted = 1;
@@ -83,7 +89,7 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
       if ((w[0] | w[1] | w[2]) >= 0) {
         entered = true;
         if constexpr (COUNT) ++coverage[static_cast<std::size_t>(y) * target.colorStride + x];
-        if constexpr (DEPTH_EDGES) NoteDepthEdge(zHere, depth[x], x, y, target);
+        if constexpr (DEPTH_EDGES) NoteDepthEdge(zHere, depth[x], slopes, x, y, target);
         if (zHere > depth[x]) {
           // Shading only for pixels that pass the depth test.
           depth[x] = zHere;
