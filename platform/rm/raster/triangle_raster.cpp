@@ -43,9 +43,9 @@ void Mark(const TriangleSetup& t, const std::int64_t* w, std::int32_t x, std::in
 
 // Notes a pixel where the depth test meets a surface close enough to cross this one inside it,
 // once; whichever of the two surfaces is drawn first, the second notes it.
-void NoteDepthEdge(float z, float held, std::uint32_t slopes, std::int32_t x, std::int32_t y,
-                   const RasterTarget& target) {
-  if (held <= 0 || std::abs(z - held) > target.closeDepth * std::max(z, held)) return;
+// Out of line: the raster loop keeps only the test of the two depths.
+[[gnu::noinline]] void NoteCloseDepths(float z, float held, std::uint32_t slopes, std::int32_t x,
+                                       std::int32_t y, const RasterTarget& target) {
   // Only where the two planes cross within a pixel and a half of the centre (the kept slopes
   // on both sides, so that either order decides alike).
   const std::uint32_t heldSlopes = target.slopes.At(x, y);
@@ -56,6 +56,11 @@ void NoteDepthEdge(float z, float held, std::uint32_t slopes, std::int32_t x, st
   if (noted) return;
   noted = 1;
   target.depthEdges->push_back({x, y, 0, false});
+}
+inline void NoteDepthEdge(float z, float held, std::uint32_t slopes, std::int32_t x, std::int32_t y,
+                          const RasterTarget& target) {
+  if (held > 0 && std::abs(z - held) <= target.closeDepth * std::max(z, held))
+    NoteCloseDepths(z, held, slopes, x, y, target);
 }
 
 // ANTIALIAS adds the blended pixels of soft edges, DEPTH_EDGES notes where surfaces may cross
@@ -72,6 +77,8 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
     const float down = static_cast<float>(y - t.originY);
     std::uint32_t* color = target.color + static_cast<std::size_t>(y) * target.colorStride;
     float* depth = target.depth + static_cast<std::size_t>(y) * target.depthStride;
+    // From the box's first column (inside the slope buffer's area, as the whole box is).
+    std::uint32_t* slopeRow = DEPTH_EDGES ? &target.slopes.At(t.minX, y) : nullptr;
     std::int64_t w[3] = {row0, row1, row2};
     const float zRow = t.invZ.value + down * t.invZ.perY;
     float z = zRow;  // at originX, stepped from there
@@ -94,7 +101,7 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
           // Shading only for pixels that pass the depth test.
           depth[x] = zHere;
           color[x] = shade(across);
-          if constexpr (DEPTH_EDGES) target.slopes.At(x, y) = slopes;
+          if constexpr (DEPTH_EDGES) slopeRow[x - t.minX] = slopes;
           if (ANTIALIAS && ((w[0] - inset0) | (w[1] - inset1) | (w[2] - inset2)) < 0)
             Mark(t, w, x, y, zHere, target.marks);
         }
