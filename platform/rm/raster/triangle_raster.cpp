@@ -46,12 +46,12 @@ void Mark(const TriangleSetup& t, const std::int64_t* w, std::int32_t x, std::in
 // Out of line: the raster loop keeps only the test of the two depths.
 [[gnu::noinline]] void NoteCloseDepths(float z, float held, std::uint32_t slopes, std::int32_t x,
                                        std::int32_t y, const RasterTarget& target) {
-  // Only where the two planes cross within a pixel and a half of the centre (the kept slopes
+  // Only where the two planes cross within half a pixel of the centre (the kept slopes
   // on both sides, so that either order decides alike).
   const std::uint32_t heldSlopes = target.slopes.At(x, y);
   const float apartX = std::abs(SlopeX(slopes) - SlopeX(heldSlopes));
   const float apartY = std::abs(SlopeY(slopes) - SlopeY(heldSlopes));
-  if (std::abs(z - held) > 1.5f * (apartX + apartY)) return;
+  if (std::abs(z - held) > 0.5f * (apartX + apartY)) return;
   std::uint8_t& noted = target.slopes.noted[target.slopes.Index(x, y)];
   if (noted) return;
   noted = 1;
