@@ -34,6 +34,30 @@ BENCHMARK(RenderTable)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Two large meshes (spheres of 143 bands, 81,224 triangles in all) side by side, filling most
+// of a 1920x1080 screen: what threads pay on when a band cannot skip a mesh by its box.
+void RenderTwoLargeMeshes(benchmark::State& state) {
+  rm_testing::Stage stage(1920, 1080);
+  const rm::RenderOptions options{state.range(0) != 0, static_cast<int>(state.range(1))};
+  if (stage.device->SetRenderOptions(options) != S_OK) state.SkipWithError("options refused");
+  rm::Engine* engine = stage.engine.Get();
+  auto sphere = rm_testing::MakeSphere(engine, 1, 143, {0.9f, 0.6f, 0.3f});
+  const rm::Ref<rm::Frame> left =
+      rm_testing::AddShape(engine, stage.scene.Get(), sphere.Get(), {-1.05f, 0, 4.4f});
+  const rm::Ref<rm::Frame> right =
+      rm_testing::AddShape(engine, stage.scene.Get(), sphere.Get(), {1.05f, 0, 4.4f});
+  stage.Draw();
+  for (auto _ : state) {
+    stage.Draw();
+    benchmark::DoNotOptimize(stage.pixels.data());
+  }
+}
+BENCHMARK(RenderTwoLargeMeshes)
+    ->ArgNames({"aa", "threads"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void PickTable(benchmark::State& state) {
   rm_testing::Stage stage(1920, 1080);
   const rm_testing::Table table = rm_testing::BuildTable(&stage, 28);

@@ -3,11 +3,14 @@
 // the table without a window.
 //
 //   render-table [--seed N] [--turns N] [--size WxH] [--start] [--set N] [--background N]
-//                [--save game.dom] out.png
+//                [--antialias 0|1] [--samples 1|4|9|16] [--save game.dom] out.png
 //
 // --turns counts the player's actions (a play or a draw), each answered by Puter; --start
 // renders the start display (the double six on black) instead of a game; --save also writes the
-// game as it stands to a .dom file that the game can open.
+// game as it stands to a .dom file that the game can open; --antialias 0 draws aliased edges (the
+// default, 1, is the game's own); --samples N draws the table at sqrt(N) times the width and
+// height and box-filters it down (N samples per pixel: the many-sample picture that
+// anti-aliasing is measured against). The format follows out's ending (.png, .ppm).
 #include <QImage>
 
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include <string>
 
 #include "app/offscreen_table.h"
+#include "display/c3d_device.h"
 #include "game/auto_player.h"
 #include "game/game_frame.h"
 #include "platform/core/atomic_file.h"
@@ -32,7 +36,8 @@ unsigned Seed() {
 int Usage() {
   std::fprintf(stderr,
                "usage: render-table [--seed N] [--turns N] [--size WxH] [--start] [--set N] "
-               "[--background N] [--save game.dom] out.png\n");
+               "[--background N] [--antialias 0|1] [--samples 1|4|9|16] [--save game.dom] "
+               "out.png\n");
   return 2;
 }
 
@@ -41,7 +46,7 @@ int Usage() {
 int main(int argc, char** argv) {
   int turns = 10, width = 1280, height = 720;
   bool startDisplay = false;
-  int dominoSet = 1, background = 1;
+  int dominoSet = 1, background = 1, side = 1;
   const char* out = nullptr;
   const char* save = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -61,6 +66,13 @@ int main(int argc, char** argv) {
       dominoSet = std::atoi(v);
     } else if (std::strcmp(a, "--background") == 0 && (v = value())) {
       background = std::atoi(v);
+    } else if (std::strcmp(a, "--antialias") == 0 && (v = value())) {
+      if (std::strcmp(v, "0") != 0 && std::strcmp(v, "1") != 0) return Usage();
+      C3dDevice::renderOptions.antialias = v[0] == '1';
+    } else if (std::strcmp(a, "--samples") == 0 && (v = value())) {
+      const int samples = std::atoi(v);
+      side = samples == 1 ? 1 : samples == 4 ? 2 : samples == 9 ? 3 : samples == 16 ? 4 : 0;
+      if (side == 0) return Usage();
     } else if (std::strcmp(a, "--save") == 0 && (v = value())) {
       save = v;
     } else if (std::strcmp(a, "--start") == 0) {
@@ -81,7 +93,9 @@ int main(int argc, char** argv) {
   core::ScopedTickSource tickSource(&clock);
   SetShuffleSeedSource(Seed);
 
-  OffscreenTable table(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+  if (width * side > 8192 || height * side > 8192) return Usage();
+  OffscreenTable table(static_cast<std::uint32_t>(width * side),
+                       static_cast<std::uint32_t>(height * side));
   if (!table.ready) {
     std::fprintf(stderr, "render-table: cannot make a device of %dx%d\n", width, height);
     return 1;
@@ -96,9 +110,20 @@ int main(int argc, char** argv) {
     for (int t = 0; t < turns && g_playerTurn == 1; ++t) AutoPlayerActs(game);
   }
   table.RenderTable();
-  const QImage picture(reinterpret_cast<const uchar*>(table.pixels.data()), width, height,
-                       width * 4, QImage::Format_RGB32);
-  if (!picture.save(QString::fromLocal8Bit(out), "PNG")) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int sum[3] = {0, 0, 0};
+      for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) {
+          const std::uint32_t p = table.Pixel(x * side + i, y * side + j);
+          for (int c = 0; c < 3; ++c) sum[c] += static_cast<int>(p >> (8 * c) & 0xFF);
+        }
+      const int n = side * side;
+      picture.setPixel(x, y,
+                       qRgb((sum[2] + n / 2) / n, (sum[1] + n / 2) / n, (sum[0] + n / 2) / n));
+    }
+  if (!picture.save(QString::fromLocal8Bit(out))) {
     std::fprintf(stderr, "render-table: cannot write %s\n", out);
     return 1;
   }

@@ -124,7 +124,15 @@ void Device::Clear(const PixelRect& area, std::uint32_t background) {
 }
 
 void Device::Draw(const DrawBatch& batch) {
-  const PixelRect wrote = rasterizer->Draw(GetPixelBuffers(), batch);
+  PixelRect wrote;
+  try {
+    wrote = rasterizer->Draw(GetPixelBuffers(), batch);
+  } catch (...) {
+    // A draw that failed may have written anywhere in its viewport: the next clear clears it.
+    drawn = Union(drawn, batch.viewport);
+    MarkChanged(batch.viewport);
+    throw;
+  }
   drawn = Union(drawn, wrote);
   MarkChanged(wrote);
 }

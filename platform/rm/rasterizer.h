@@ -52,7 +52,8 @@ class Rasterizer {
   // filled.
   virtual void Clear(const PixelBuffers& buffers, const PixelRect& area, std::uint32_t background,
                      bool onlyDrawn) = 0;
-  // Returns the pixels it may have written (colour or depth): nothing outside changes.
+  // Returns the pixels it may have written (colour or depth): nothing outside changes. When
+  // an allocation fails it throws std::bad_alloc, having written anywhere in the viewport.
   virtual PixelRect Draw(const PixelBuffers& buffers, const DrawBatch& batch) = 0;
 };
 

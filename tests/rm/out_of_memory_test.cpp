@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "tests/rm/rm_testing.h"
 
@@ -59,13 +60,15 @@ namespace {
 
 using rm_testing::Stage;
 
-// For k = 0, 1, ...: a fresh stage from `make`, then `call` with its k-th allocation failing,
-// until a run allocates no more than k times. Every run with a failure gives E_OUTOFMEMORY or
-// copes (S_OK); the run without one succeeds, and so does a draw after each failed run.
+// For k = 0, stride, 2 stride, ...: a fresh stage from `make`, then `call` with its k-th
+// allocation failing, until a run allocates no more than k times. Every run with a failure gives
+// E_OUTOFMEMORY or copes (S_OK); the run without one succeeds, and so does a draw after each failed
+// run. With picture given, a run that copes and the draw after every run show exactly that picture.
 template <class Make, class Call>
-void EachAllocationFails(Make make, Call call) {
+void EachAllocationFails(Make make, Call call, const std::vector<std::uint32_t>* picture = nullptr,
+                         long stride = 1) {
   int refused = 0;
-  for (long k = 0; k < 100000; ++k) {
+  for (long k = 0; k < 100000; k += stride) {
     std::unique_ptr<Stage> stage = make();
     failed = false;
     allocationsBeforeFailure = k;
@@ -77,8 +80,14 @@ void EachAllocationFails(Make make, Call call) {
       return;
     }
     EXPECT_TRUE(hr == E_OUTOFMEMORY || hr == S_OK) << "allocation " << k << ": " << hr;
+    if (picture && hr == S_OK) {
+      EXPECT_TRUE(stage->pixels == *picture) << "allocation " << k;
+    }
     refused += hr == E_OUTOFMEMORY ? 1 : 0;
     stage->Draw();
+    if (picture) {
+      EXPECT_TRUE(stage->pixels == *picture) << "drawn after allocation " << k;
+    }
     EXPECT_EQ(stage->viewport->Render(stage->scene.Get()), S_OK) << "after allocation " << k;
   }
   ADD_FAILURE() << "the call never ran without a failed allocation";
@@ -93,6 +102,36 @@ std::unique_ptr<Stage> SmallScene() {
   rm_testing::AddShape(engine, stage->scene.Get(),
                        rm_testing::MakeSphere(engine, 1, 6, {0, 1, 0}).Get(), {1.5f, 0, 8});
   return stage;
+}
+
+// The whole table, anti-aliased, large enough for four bands, and with enough corners that
+// the vertex stage runs on the workers too.
+std::unique_ptr<Stage> ThreadedTable() {
+  auto stage = std::make_unique<Stage>(640, 480);
+  if (stage->device->SetRenderOptions({true, 4}) != S_OK) ADD_FAILURE() << "options refused";
+  rm_testing::BuildTable(stage.get(), 28);
+  return stage;
+}
+
+// Every allocation of the render fails in turn (about 2,800 runs); under the sanitizers, which
+// make each run many times slower, every seventh.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long THREADED_STRIDE = 7;
+#else
+constexpr long THREADED_STRIDE = 1;
+#endif
+
+TEST(OutOfMemory, ARenderOnFourThreadsRefusesEveryFailedAllocation) {
+  std::unique_ptr<Stage> whole = ThreadedTable();
+  whole->Draw();
+  const std::vector<std::uint32_t> picture = whole->pixels;
+  EachAllocationFails(
+      ThreadedTable,
+      [](Stage& s) {
+        if (const HRESULT hr = s.viewport->Clear(); hr != S_OK) return hr;
+        return s.viewport->Render(s.scene.Get());
+      },
+      &picture, THREADED_STRIDE);
 }
 
 TEST(OutOfMemory, EveryAllocatingCallRefusesAFailedAllocation) {

@@ -4,9 +4,12 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
+#include "platform/rm/raster/band_bins.h"
 #include "platform/rm/raster/band_pool.h"
+#include "platform/rm/raster/software_rasterizer.h"
 #include "tests/rm/rm_testing.h"
 
 namespace {
@@ -91,6 +94,32 @@ TEST(BandPoolTest, RunsEveryJobOnceWhateverItsSize) {
   }
 }
 
+// A job that throws: Run hands out nothing more, throws it once every call under way has
+// returned (so none still runs), and the pool runs the next jobs as before.
+TEST(BandPoolTest, AJobThatThrowsStopsTheRunAndReachesTheCaller) {
+  rm::BandPool pool;
+  ASSERT_TRUE(pool.Resize(4));
+  for (int failing : {0, 17, 49}) {
+    std::atomic<int> running{0}, ran{0};
+    EXPECT_THROW(pool.Run(50,
+                          [&](int i) {
+                            ++running;
+                            ++ran;
+                            if (i == failing) {
+                              --running;
+                              throw std::bad_alloc();
+                            }
+                            --running;
+                          }),
+                 std::bad_alloc);
+    EXPECT_EQ(running.load(), 0);
+    EXPECT_GE(ran.load(), 1);
+    std::atomic<int> after{0};
+    pool.Run(50, [&](int) { ++after; });
+    EXPECT_EQ(after.load(), 50);
+  }
+}
+
 struct BandCase {
   const char* name;
   std::uint32_t width, height;
@@ -140,6 +169,44 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BandTest,
                                            BandCase{"Odd", 641, 479}, BandCase{"Wide", 1280, 203}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Large meshes drawn by bands that each take only their own triangles: two spheres across the
+// whole height, one cut by the front plane (its triangles clipped first), and a small one.
+std::vector<std::uint8_t> LargeMeshes(rm::RenderOptions options) {
+  Stage stage(640, 480);
+  EXPECT_EQ(stage.device->SetRenderOptions(options), S_OK);
+  rm::Engine* engine = stage.engine.Get();
+  auto big = rm_testing::MakeSphere(engine, 1, 60, {0.9f, 0.6f, 0.3f});
+  auto small = rm_testing::MakeSphere(engine, 0.3f, 12, {0.2f, 0.4f, 1});
+  const Ref<rm::Frame> frames[] = {
+      rm_testing::AddShape(engine, stage.scene.Get(), big.Get(), {-0.8f, 0.1f, 4}),
+      rm_testing::AddShape(engine, stage.scene.Get(), big.Get(), {1.2f, -0.3f, 1.5f}),
+      rm_testing::AddShape(engine, stage.scene.Get(), small.Get(), {0.1f, 0.2f, 3.2f})};
+  stage.Draw();
+  return Buffers(stage);
+}
+
+TEST(BandSortTest, LargeMeshesSortedIntoBandsDrawTheOneThreadPicture) {
+  for (bool antialias : {false, true}) {
+    const std::vector<std::uint8_t> one = LargeMeshes({antialias, 1});
+    for (int threads : {2, 5, 0}) {
+      SCOPED_TRACE(::testing::Message() << "antialias " << antialias << " threads " << threads);
+      EXPECT_TRUE(LargeMeshes({antialias, threads}) == one);
+    }
+  }
+}
+
+TEST(BandSortTest, EveryRowIsInTheBandOfItsRows) {
+  const rm::PixelRect areas[] = {{0, 0, 640, 480}, {3, 17, 90, 18}, {0, 5, 10, 1085}};
+  for (const rm::PixelRect& area : areas)
+    for (int count : {1, 2, 7, 64}) {
+      for (int i = 0; i < count; ++i) {
+        const rm::PixelRect band = rm::SoftwareRasterizer::Band(area, count, i);
+        for (std::int32_t row = band.top; row < band.bottom; ++row)
+          ASSERT_EQ(rm::BandBins::BandOf(area, count, row), i) << row << " of " << count;
+      }
+    }
+}
+
 // Boxes overlapping on screen at different distances, and two side by side with less than a
 // pixel between them, added in one order and in the other.
 std::vector<std::uint32_t> Overlapping(bool reversed) {
@@ -157,6 +224,65 @@ std::vector<std::uint32_t> Overlapping(bool reversed) {
 
 TEST(AntialiasOrderTest, ThePictureDoesNotDependOnTheOrderOfTheMeshes) {
   EXPECT_TRUE(Overlapping(false) == Overlapping(true));
+}
+
+// A red face over the whole view with a green ball cutting through it: the ball's rim on the face
+// is a line the depth test makes, not an edge of either mesh.
+std::vector<std::uint32_t> BallThroughFace(bool antialias, bool reversed, int threads = 1) {
+  Stage stage(128, 128);
+  EXPECT_EQ(stage.device->SetRenderOptions({antialias, threads}), S_OK);
+  rm::Engine* engine = stage.engine.Get();
+  auto face = rm_testing::MakeBox(engine, {6, 6, 0.5f}, {1, 0, 0});
+  auto ball = rm_testing::MakeSphere(engine, 0.8f, 24, {0, 1, 0});
+  const rm::D3DVECTOR faceAt{0, 0, 10}, ballAt{0.1f, -0.05f, 9.6f};
+  std::vector<Ref<rm::Frame>> frames;
+  for (int i = 0; i < 2; ++i) {
+    const bool isFace = (i == 0) != reversed;
+    frames.push_back(rm_testing::AddShape(
+        engine, stage.scene.Get(), isFace ? face.Get() : ball.Get(), isFace ? faceAt : ballAt));
+  }
+  stage.Draw();
+  return stage.pixels;
+}
+
+// 1 where a pixel holds red and no green, 2 green and no red, 3 both, 0 neither.
+int Holds(std::uint32_t color) {
+  return ((color >> 16 & 0xFF) != 0 ? 1 : 0) | ((color >> 8 & 0xFF) != 0 ? 2 : 0);
+}
+
+TEST(AntialiasDepthEdgeTest, WhereSurfacesCrossThePixelsBlendAndNowhereElse) {
+  const std::vector<std::uint32_t> aliased = BallThroughFace(false, false);
+  const std::vector<std::uint32_t> smooth = BallThroughFace(true, false);
+  constexpr int SIDE = 128;
+  int blended = 0, rims = 0;
+  for (int y = 1; y + 1 < SIDE; ++y)
+    for (int x = 1; x + 1 < SIDE; ++x) {
+      const std::size_t at = std::size_t(y) * SIDE + x;
+      EXPECT_NE(Holds(aliased[at]), 3);
+      // On the rim: the aliased picture shows the other surface at a neighbour.
+      bool rim = false;
+      for (const std::size_t n : {at - 1, at + 1, at - SIDE, at + SIDE})
+        rim |= (Holds(aliased[n]) | Holds(aliased[at])) == 3;
+      rims += rim ? 1 : 0;
+      if (Holds(aliased[at]) == 1 && !rim) {
+        EXPECT_EQ(smooth[at], aliased[at]) << x << ", " << y;
+      }
+      if (Holds(smooth[at]) == 3) {
+        ++blended;
+        EXPECT_TRUE(rim) << x << ", " << y;
+      }
+    }
+  // Only pixels where both surfaces were drawn at the centre can blend: on the face's side of
+  // the line the ball mostly ends under the face before the centre, and where the line passes
+  // near the middle between two centres neither pixel has a sample across it. Of the rim's
+  // 120 pixels (both sides) 11 blend today.
+  EXPECT_GE(blended, 8) << rims;
+}
+
+TEST(AntialiasDepthEdgeTest, TheBlendDoesNotDependOnTheOrderOfTheMeshesOrTheThreads) {
+  const std::vector<std::uint32_t> one = BallThroughFace(true, false);
+  EXPECT_TRUE(BallThroughFace(true, true) == one);
+  EXPECT_TRUE(BallThroughFace(true, false, 3) == one);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/rm/raster/band_pool.h"
 
 #include <system_error>
+#include <utility>
 
 namespace rm {
 
@@ -40,8 +41,18 @@ bool BandPool::TakeJobs() {
     const Call runs = call;
     const void* context = job;
     lock.unlock();
-    runs(context, index);
+    std::exception_ptr error;
+    try {
+      runs(context, index);
+    } catch (...) {
+      error = std::current_exception();
+    }
     lock.lock();
+    if (error) {
+      if (!failure) failure = error;
+      finished += count - next;  // the indices left are given up
+      next = count;
+    }
     last = ++finished == count;
   }
   return last;
@@ -77,6 +88,7 @@ void BandPool::RunJobs(int jobs, Call newCall, const void* newJob) {
   done.wait(lock, [&] { return finished == count; });
   call = nullptr, job = nullptr;
   count = 0;
+  if (std::exception_ptr error = std::exchange(failure, nullptr)) std::rethrow_exception(error);
 }
 
 }  // namespace rm

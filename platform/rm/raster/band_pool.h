@@ -3,6 +3,7 @@
 // thread until all are done. With one thread it is the calling thread alone.
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -22,7 +23,9 @@ class BandPool {
   int Threads() const { return static_cast<int>(workers.size()) + 1; }
 
   // Calls job(i) once for every i in [0, count), on any of the threads, and returns when all
-  // calls have returned. Not reentrant.
+  // calls have returned. When a call throws, no further index is handed out and, once every
+  // call under way has returned, Run throws the first exception on the calling thread: no
+  // worker still uses the job then. Not reentrant.
   template <class Job>
   void Run(int count, const Job& job) {
     RunJobs(
@@ -43,6 +46,7 @@ class BandPool {
   std::condition_variable wake, done;
   Call call = nullptr;
   const void* job = nullptr;
+  std::exception_ptr failure;  // the first exception a call of this run threw
   std::uint64_t generation = 0;
   int next = 0, count = 0, finished = 0;
   bool stopping = false;

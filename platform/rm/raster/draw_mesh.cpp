@@ -102,34 +102,63 @@ void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, boo
   }
 }
 
+TriangleKind ClassifyTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t,
+                              bool antialias, std::uint32_t* softEdges) {
+  const std::uint32_t* index = &mesh.triangles[3 * t];
+  const StageVertex* v = work.vertices.data();
+  const std::uint32_t ao = v[index[0]].outcode, bo = v[index[1]].outcode, co = v[index[2]].outcode;
+  *softEdges = 0;
+  if ((ao | bo | co) != 0)
+    return (ao & bo & co) == 0 ? TriangleKind::CLIPPED : TriangleKind::SKIPPED;
+  if (!antialias) return TriangleKind::ON_SCREEN;
+  if (!work.front[t]) return TriangleKind::SKIPPED;  // the fill rule's own cull, already known
+  for (int i = 0; i < 3; ++i) {
+    const std::int32_t n = mesh.neighbours[3 * t + i];
+    if (n < 0 || !work.front[n]) *softEdges |= 1u << i;
+  }
+  return TriangleKind::ON_SCREEN;
+}
+
+namespace {
+
+// DrawMeshTriangle's body, for the mesh loop to inline.
+[[gnu::always_inline]] inline void DrawOne(const MeshData& mesh, const MeshWork& work,
+                                           std::size_t t, TriangleKind kind,
+                                           std::uint32_t softEdges, bool flat,
+                                           const Projection& projection, const ClipVolume& volume,
+                                           const RasterTarget& target) {
+  const std::uint32_t* index = &mesh.triangles[3 * t];
+  const StageVertex& a = work.vertices[index[0]];
+  const StageVertex& b = work.vertices[index[1]];
+  const StageVertex& c = work.vertices[index[2]];
+  if (kind == TriangleKind::ON_SCREEN) {
+    TriangleSetup setup;
+    if (SetUpTriangle(a.screen, b.screen, c.screen, target, flat, softEdges, &setup))
+      RasterizeTriangle(setup, target);
+  } else if (kind == TriangleKind::CLIPPED) {
+    DrawClipped(a, b, c, a.outcode | b.outcode | c.outcode, flat, projection, volume, target);
+  }
+}
+
+}  // namespace
+
+void DrawMeshTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t, TriangleKind kind,
+                      std::uint32_t softEdges, bool flat, const Projection& projection,
+                      const ClipVolume& volume, const RasterTarget& target) {
+  DrawOne(mesh, work, t, kind, softEdges, flat, projection, volume, target);
+}
+
 void RasterMesh(const MeshData& mesh, const MeshWork& work, bool flat, const Projection& projection,
                 const ClipVolume& volume, const RasterTarget& target) {
   if (work.planes == ALL_OUTSIDE || work.bounds.bottom <= target.clip.top ||
       work.bounds.top >= target.clip.bottom)
     return;
-  const StageVertex* v = work.vertices.data();
-  const std::uint32_t* index = mesh.triangles.data();
   const std::size_t count = mesh.triangles.size() / 3;
-  TriangleSetup setup;
-  for (std::size_t t = 0; t < count; ++t, index += 3) {
-    const StageVertex& a = v[index[0]];
-    const StageVertex& b = v[index[1]];
-    const StageVertex& c = v[index[2]];
-    const std::uint32_t outside = a.outcode | b.outcode | c.outcode;
-    if (outside == 0) {
-      std::uint32_t soft = 0;
-      if (target.antialias) {
-        if (!work.front[t]) continue;  // the fill rule's own cull, already known
-        for (int i = 0; i < 3; ++i) {
-          const std::int32_t n = mesh.neighbours[3 * t + i];
-          if (n < 0 || !work.front[n]) soft |= 1u << i;
-        }
-      }
-      if (SetUpTriangle(a.screen, b.screen, c.screen, target, flat, soft, &setup))
-        RasterizeTriangle(setup, target);
-    } else if ((a.outcode & b.outcode & c.outcode) == 0) {
-      DrawClipped(a, b, c, outside, flat, projection, volume, target);
-    }
+  for (std::size_t t = 0; t < count; ++t) {
+    std::uint32_t soft;
+    const TriangleKind kind = ClassifyTriangle(mesh, work, t, target.antialias, &soft);
+    if (kind != TriangleKind::SKIPPED)
+      DrawOne(mesh, work, t, kind, soft, flat, projection, volume, target);
   }
 }
 

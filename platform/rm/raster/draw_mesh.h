@@ -29,6 +29,16 @@ void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, boo
 void RasterMesh(const MeshData& mesh, const MeshWork& work, bool flat, const Projection& projection,
                 const ClipVolume& volume, const RasterTarget& target);
 
+// How triangle t of a prepared mesh is drawn: not at all (it faces away or lies outside one
+// plane), directly (every corner on screen) or clipped first.
+enum class TriangleKind : std::uint8_t { SKIPPED, ON_SCREEN, CLIPPED };
+// softEdges gets the edges to smooth (see triangle_setup.h) of an ON_SCREEN triangle.
+TriangleKind ClassifyTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t,
+                              bool antialias, std::uint32_t* softEdges);
+void DrawMeshTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t, TriangleKind kind,
+                      std::uint32_t softEdges, bool flat, const Projection& projection,
+                      const ClipVolume& volume, const RasterTarget& target);
+
 // The planes a sphere (camera space) crosses; ALL_OUTSIDE when it lies wholly outside one.
 constexpr std::uint32_t ALL_OUTSIDE = ~0u;
 std::uint32_t PlanesCrossed(const ClipVolume& volume, const D3DVECTOR& centre, float radius);

@@ -17,6 +17,10 @@ constexpr std::int64_t MIN_THREAD_PIXELS = 65536;
 constexpr std::size_t MIN_SHARED_CORNERS = 16384;
 // More bands than threads, so that a thread that finishes early takes another.
 constexpr int BANDS_PER_THREAD = 4;
+// Surfaces whose depths at a pixel centre differ by less than this many pixels' width (at
+// their distance) may cross inside the pixel: steep ones, such as a sphere where it leaves
+// a face, differ by a few.
+constexpr float CLOSE_DEPTH_PIXELS = 4;
 
 }  // namespace
 
@@ -24,6 +28,7 @@ HRESULT SoftwareRasterizer::SetOptions(const RenderOptions& newOptions) {
   if (!pool.Resize(newOptions.threads)) return E_OUTOFMEMORY;
   try {
     marks.resize(static_cast<std::size_t>(newOptions.threads) * BANDS_PER_THREAD);
+    depthEdges.resize(marks.size());
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
@@ -96,6 +101,13 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
   const std::vector<DrawRecord>& records = *batch.records;
   const ClipVolume volume = ClipVolume::For(batch.projection, batch.viewport);
   if (meshes.size() < records.size()) meshes.resize(records.size());
+  // The vertex stage may run on the workers: everything it fills is sized here, so that a
+  // failed allocation throws on this thread before any of them starts.
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const MeshData& mesh = *records[i].mesh;
+    meshes[i].vertices.reserve(mesh.positions.size());
+    if (options.antialias) meshes[i].front.reserve(mesh.triangles.size() / 3);
+  }
   const auto prepare = [&](int i) {
     PrepareMesh(records[i], *batch.lights, batch.lit, options.antialias, batch.projection, volume,
                 batch.viewport, &meshes[i]);
@@ -121,9 +133,21 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
 
   const int count = BandCount(drawn, pool.Threads());
   const bool antialias = options.antialias && marks.size() >= static_cast<std::size_t>(count);
+  const float closeDepth = CLOSE_DEPTH_PIXELS / batch.projection.scale;
+  SlopeBuffer slopeBuffer;
+  if (antialias) {
+    const std::size_t pixels = std::size_t(drawn.right - drawn.left) * (drawn.bottom - drawn.top);
+    if (slopes.size() < pixels) slopes.resize(pixels);  // before any worker starts
+    if (noted.size() < pixels) noted.resize(pixels);
+    if (notedDirty) std::fill(noted.begin(), noted.end(), 0);
+    notedDirty = true;
+    slopeBuffer = {slopes.data(), noted.data(), drawn};
+  }
+  if (count > 1) bins.Sort(pool, records, meshes, antialias, drawn, count);
   const auto drawBand = [&](int band) {
     std::vector<EdgeMark>* bandMarks = antialias ? &marks[band] : nullptr;
-    if (bandMarks) bandMarks->clear();
+    std::vector<DepthEdge>* bandDepthEdges = antialias ? &depthEdges[band] : nullptr;
+    if (bandMarks) bandMarks->clear(), bandDepthEdges->clear();
     const RasterTarget target{buffers.color,
                               buffers.colorStride,
                               buffers.depth,
@@ -132,19 +156,36 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
                               batch.viewport,
                               antialias,
                               background,
-                              bandMarks};
-    for (std::size_t i = 0; i < records.size(); ++i)
-      RasterMesh(*records[i].mesh, meshes[i], batch.flat, batch.projection, volume, target);
+                              bandMarks,
+                              closeDepth,
+                              bandDepthEdges,
+                              slopeBuffer};
+    const BinnedTriangle* sorted = count > 1 ? bins.begin(band) : nullptr;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (count == 1 || !bins.Sorted(i)) {
+        RasterMesh(*records[i].mesh, meshes[i], batch.flat, batch.projection, volume, target);
+        continue;
+      }
+      for (; sorted != bins.end(band) && sorted->record == i; ++sorted)
+        DrawMeshTriangle(*records[i].mesh, meshes[i], sorted->triangle,
+                         static_cast<TriangleKind>(sorted->kind), sorted->softEdges, batch.flat,
+                         batch.projection, volume, target);
+    }
   };
   pool.Run(count, drawBand);
   if (!antialias) return drawn;
   // Edges blend from the finished picture: every band reads before any band writes.
   const auto resolve = [&](int band) {
     ResolveEdges(buffers, batch.viewport, background, &marks[band]);
+    ResolveDepthEdges(buffers, slopeBuffer, closeDepth, &depthEdges[band]);
   };
   pool.Run(count, resolve);
-  const auto write = [&](int band) { WriteEdges(buffers, marks[band]); };
+  const auto write = [&](int band) {
+    WriteDepthEdges(buffers, slopeBuffer, depthEdges[band]);
+    WriteEdges(buffers, marks[band]);
+  };
   pool.Run(count, write);
+  notedDirty = false;
   return drawn;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/rm/raster/triangle_raster.h"
 
 #include <algorithm>
-#include <new>
+#include <cmath>
 
 #include "platform/rm/raster/edge_resolve.h"
 
@@ -32,21 +32,42 @@ std::uint32_t SampleMask(const TriangleSetup& t, const std::int64_t* w) {
   return mask;
 }
 
-// Notes a covered pixel that leaves samples out. A mark that cannot be stored is lost (the
-// pixel stays as the aliased render has it) rather than let the allocation failure escape.
+// Notes a covered pixel that leaves samples out. A mark that cannot be stored fails the draw
+// (std::bad_alloc) rather than leave the pixel stepped in a picture called whole.
 void Mark(const TriangleSetup& t, const std::int64_t* w, std::int32_t x, std::int32_t y, float z,
           std::vector<EdgeMark>* marks) {
   const std::uint32_t covered = SampleMask(t, w);
   if (covered == (1u << SAMPLES) - 1 || !marks) return;
-  try {
-    marks->push_back({x, y, z, covered, 0});
-  } catch (const std::bad_alloc&) {
-  }
+  marks->push_back({x, y, z, covered, 0});
 }
 
-// ANTIALIAS adds the blended pixels of soft edges; COUNT the test's coverage count.
-template <bool ANTIALIAS, bool COUNT>
+// Notes a pixel where the depth test meets a surface close enough to cross this one inside it,
+// once; whichever of the two surfaces is drawn first, the second notes it.
+// Out of line: the raster loop keeps only the test of the two depths.
+[[gnu::noinline]] void NoteCloseDepths(float z, float held, std::uint32_t slopes, std::int32_t x,
+                                       std::int32_t y, const RasterTarget& target) {
+  // Only where the two planes cross within half a pixel of the centre (the kept slopes
+  // on both sides, so that either order decides alike).
+  const std::uint32_t heldSlopes = target.slopes.At(x, y);
+  const float apartX = std::abs(SlopeX(slopes) - SlopeX(heldSlopes));
+  const float apartY = std::abs(SlopeY(slopes) - SlopeY(heldSlopes));
+  if (std::abs(z - held) > 0.5f * (apartX + apartY)) return;
+  std::uint8_t& noted = target.slopes.noted[target.slopes.Index(x, y)];
+  if (noted) return;
+  noted = 1;
+  target.depthEdges->push_back({x, y, 0, false});
+}
+inline void NoteDepthEdge(float z, float held, std::uint32_t slopes, std::int32_t x, std::int32_t y,
+                          const RasterTarget& target) {
+  if (held > 0 && std::abs(z - held) <= target.closeDepth * std::max(z, held))
+    NoteCloseDepths(z, held, slopes, x, y, target);
+}
+
+// ANTIALIAS adds the blended pixels of soft edges, DEPTH_EDGES notes where surfaces may cross
+// inside a pixel; COUNT the test's coverage count.
+template <bool ANTIALIAS, bool DEPTH_EDGES, bool COUNT>
 void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t* coverage) {
+  const std::uint32_t slopes = DEPTH_EDGES ? PackSlopes(t.invZ.perX, t.invZ.perY) : 0;
   const std::int64_t reach0 = ANTIALIAS ? t.reach[0] : 0, reach1 = ANTIALIAS ? t.reach[1] : 0,
                      reach2 = ANTIALIAS ? t.reach[2] : 0;
   const std::int64_t inset0 = ANTIALIAS ? t.inset[0] : 0, inset1 = ANTIALIAS ? t.inset[1] : 0,
@@ -56,6 +77,8 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
     const float down = static_cast<float>(y - t.originY);
     std::uint32_t* color = target.color + static_cast<std::size_t>(y) * target.colorStride;
     float* depth = target.depth + static_cast<std::size_t>(y) * target.depthStride;
+    // From the box's first column (inside the slope buffer's area, as the whole box is).
+    std::uint32_t* slopeRow = DEPTH_EDGES ? &target.slopes.At(t.minX, y) : nullptr;
     std::int64_t w[3] = {row0, row1, row2};
     const float zRow = t.invZ.value + down * t.invZ.perY;
     float z = zRow;  // at originX, stepped from there
@@ -73,10 +96,12 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
       if ((w[0] | w[1] | w[2]) >= 0) {
         entered = true;
         if constexpr (COUNT) ++coverage[static_cast<std::size_t>(y) * target.colorStride + x];
+        if constexpr (DEPTH_EDGES) NoteDepthEdge(zHere, depth[x], slopes, x, y, target);
         if (zHere > depth[x]) {
           // Shading only for pixels that pass the depth test.
           depth[x] = zHere;
           color[x] = shade(across);
+          if constexpr (DEPTH_EDGES) slopeRow[x - t.minX] = slopes;
           if (ANTIALIAS && ((w[0] - inset0) | (w[1] - inset1) | (w[2] - inset2)) < 0)
             Mark(t, w, x, y, zHere, target.marks);
         }
@@ -112,10 +137,15 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
 }  // namespace
 
 void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
-  if (t.soft)
-    Rasterize<true, false>(t, target, nullptr);
+  const bool depthEdges = target.depthEdges != nullptr;
+  if (t.soft && depthEdges)
+    Rasterize<true, true, false>(t, target, nullptr);
+  else if (t.soft)
+    Rasterize<true, false, false>(t, target, nullptr);
+  else if (depthEdges)
+    Rasterize<false, true, false>(t, target, nullptr);
   else
-    Rasterize<false, false>(t, target, nullptr);
+    Rasterize<false, false, false>(t, target, nullptr);
 }
 
 void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
@@ -130,9 +160,9 @@ void DrawTriangleCounting(const ScreenVertex& a, const ScreenVertex& b, const Sc
   TriangleSetup setup;
   if (!SetUpTriangle(Snap(a), Snap(b), Snap(c), target, false, ALL_EDGES_SOFT, &setup)) return;
   if (setup.soft)
-    Rasterize<true, true>(setup, target, coverage);
+    Rasterize<true, false, true>(setup, target, coverage);
   else
-    Rasterize<false, true>(setup, target, coverage);
+    Rasterize<false, false, true>(setup, target, coverage);
 }
 
 }  // namespace rm

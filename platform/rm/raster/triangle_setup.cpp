@@ -7,15 +7,6 @@
 namespace rm {
 namespace {
 
-// The first pixel whose centre (16 p + 8) is at or right of a subpixel coordinate, and the
-// last at or left of it.
-std::int32_t FirstCentreFrom(std::int32_t s) {
-  return (s - SUBPIXEL_ONE / 2 + SUBPIXEL_ONE - 1) >> SUBPIXEL_BITS;
-}
-std::int32_t LastCentreUpTo(std::int32_t s) {
-  return (s - SUBPIXEL_ONE / 2) >> SUBPIXEL_BITS;
-}
-
 // The edge from a to b, evaluated at point p; positive on the inside of a clockwise triangle.
 EdgeFunction MakeEdge(const RasterVertex& a, const RasterVertex& b, std::int32_t px,
                       std::int32_t py) {
@@ -74,18 +65,13 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
   TriangleSetup& t = *out;
   const PixelRect& view = target.viewport;
   const PixelRect& clip = target.clip;
-  const std::int32_t left = std::min({v[0]->x, v[1]->x, v[2]->x});
-  const std::int32_t right = std::max({v[0]->x, v[1]->x, v[2]->x});
-  const std::int32_t top = std::min({v[0]->y, v[1]->y, v[2]->y});
-  const std::int32_t bottom = std::max({v[0]->y, v[1]->y, v[2]->y});
-  t.originX = std::max(view.left, FirstCentreFrom(left));
-  t.originY = std::max(view.top, FirstCentreFrom(top));
-  // Soft edges reach pixels whose samples, not centres, lie inside.
-  const std::int32_t reach = softEdges ? SAMPLE_REACH : 0;
-  t.minX = std::max(clip.left, FirstCentreFrom(left - reach));
-  t.maxX = std::min(clip.right - 1, LastCentreUpTo(right + reach));
-  t.minY = std::max(clip.top, FirstCentreFrom(top - reach));
-  t.maxY = std::min(clip.bottom - 1, LastCentreUpTo(bottom + reach));
+  t.originX = std::max(view.left, FirstCentreFrom(std::min({a.x, b.x, c.x})));
+  t.originY = std::max(view.top, FirstCentreFrom(std::min({a.y, b.y, c.y})));
+  const PixelBox box = ReachedPixels(a, b, c, softEdges != 0);
+  t.minX = std::max(clip.left, box.minX);
+  t.maxX = std::min(clip.right - 1, box.maxX);
+  t.minY = std::max(clip.top, box.minY);
+  t.maxY = std::min(clip.bottom - 1, box.maxY);
   if (t.minX > t.maxX || t.minY > t.maxY) return false;
 
   // Edge i lies opposite corner i, so its value weighs that corner.

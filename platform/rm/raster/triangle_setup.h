@@ -4,6 +4,7 @@
 // Corners are snapped to 1/16 pixel. Each edge function is an exact integer, positive inside,
 // evaluated at pixel centres; the top-left rule is a bias of -1 on edges that are neither top
 // nor left, so a pixel centre on an edge shared by two triangles belongs to exactly one.
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -84,6 +85,29 @@ inline RasterVertex Snap(const ScreenVertex& v) {
 inline std::int64_t ScreenArea(const RasterVertex& a, const RasterVertex& b,
                                const RasterVertex& c) {
   return std::int64_t{b.x - a.x} * (c.y - a.y) - std::int64_t{b.y - a.y} * (c.x - a.x);
+}
+
+// The pixels a triangle's box reaches, inclusive and not clipped: those whose centres lie in it,
+// or with soft edges those whose samples do.
+struct PixelBox {
+  std::int32_t minX, minY, maxX, maxY;
+};
+// The first pixel whose centre (16 p + 8) is at or right of a subpixel coordinate, and the
+// last at or left of it.
+inline std::int32_t FirstCentreFrom(std::int32_t s) {
+  return (s - SUBPIXEL_ONE / 2 + SUBPIXEL_ONE - 1) >> SUBPIXEL_BITS;
+}
+inline std::int32_t LastCentreUpTo(std::int32_t s) {
+  return (s - SUBPIXEL_ONE / 2) >> SUBPIXEL_BITS;
+}
+inline PixelBox ReachedPixels(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              bool soft) {
+  // Soft edges reach pixels whose samples, not centres, lie inside.
+  const std::int32_t reach = soft ? SAMPLE_REACH : 0;
+  return {FirstCentreFrom(std::min({a.x, b.x, c.x}) - reach),
+          FirstCentreFrom(std::min({a.y, b.y, c.y}) - reach),
+          LastCentreUpTo(std::max({a.x, b.x, c.x}) + reach),
+          LastCentreUpTo(std::max({a.y, b.y, c.y}) + reach)};
 }
 
 // Soft edges as bits: bit i for the edge opposite corner i.
