@@ -11,7 +11,9 @@
 #include "app/scene_table.h"
 #include "app/status_bar.h"
 #include "app/step_guard.h"
+#include "app/table_relayout.h"
 #include "app/tick_timer.h"
+#include "app/window_mode.h"
 #include "display/stage_wnd.h"
 #include "game/game_frame.h"
 
@@ -49,6 +51,9 @@ class CMainFrame : public QWidget, public SceneTable {
   CStageWnd stageWnd;
   CStatusBar* statusBar = nullptr;
   QToolBar* toolBar = nullptr;
+  // Full screen or a normal window (F11); the table is drawn again for every new size.
+  WindowMode windowMode{*this, [this](const std::function<void()>& toggle) { guard.Run(toggle); }};
+  TableRelayout relayout{stageWnd, [this] { return OnRelayout(); }};
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -61,6 +66,9 @@ class CMainFrame : public QWidget, public SceneTable {
   // A window size change, or a restore from minimized, with the new client width.
   void OnSize(int width);
   void OnRestoreTimer();
+  // The table drawn again at a new size, and told again where things are; false when the
+  // table could not be drawn now.
+  bool OnRelayout();
   void OnDestroy();
   // On the game's tick clock, so that a test's fake clock runs the repaints.
   TickTimer restoreTimer{[this] { OnRestoreTimer(); }};

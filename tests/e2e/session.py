@@ -25,6 +25,8 @@ WINDOW_MANAGERS = {
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
     "metacity": ["metacity", "--sm-disable", "--no-composite"],
     "icewm": ["icewm"],
+    "i3": ["i3", "-c", os.path.join(os.path.dirname(os.path.abspath(__file__)), "i3.config")],
+    "jwm": ["jwm"],
 }
 
 # A desktop the test did not make must not leak in.
