@@ -1,8 +1,11 @@
 #include "app/help_command.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/core/message_types.h"
 #include "platform/shell/help.h"
@@ -15,6 +18,14 @@ void OnHelp(QWidget* mainWindow) {
   if (!shell::OpenHelp(file, "index")) {
     // The box must not wait unseen behind a minimized window: the game comes back as it was.
     if (mainWindow) mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
-    shell::MessageBox(std::string(NO_HELP_MESSAGE) + ":\n" + file, MB_ICONEXCLAMATION);
+    std::error_code ec;
+    const bool found = std::filesystem::is_regular_file(file, ec);
+    // A page that is there but could not be shown means no program to show it was found.
+    const char* why =
+        found ? QT_TRANSLATE_NOOP("OnHelp", "no program to show it was found (a web browser)")
+              : QT_TRANSLATE_NOOP("OnHelp", "the page is not installed");
+    shell::MessageBox(std::string(NO_HELP_MESSAGE) + ": " +
+                          QCoreApplication::translate("OnHelp", why).toStdString() + ".\n" + file,
+                      MB_ICONEXCLAMATION);
   }
 }
