@@ -122,7 +122,10 @@ void CMainFrame::OpenGameFile(const std::string& path) {
 void CMainFrame::OnMinimize() {
   g_restoreState = 1;
   // Under a window manager without a minimize no restore is coming.
-  windowMode.Minimize([] { g_restoreState = 0; });
+  windowMode.Minimize([this] {
+    g_restoreState = 0;
+    if (reporting) ReportNotMinimized();
+  });
 }
 
 void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {

@@ -82,6 +82,8 @@ class Session:
         self.scratch = tempfile.mkdtemp(prefix="pivra-e2e-")
         self.home = self._folder("home")
         self.saves = self._folder("saves")
+        # What the game keeps of its own (the normal window's place) goes here, not under HOME.
+        self.state = self._folder("state")
         self.fbdir = self._folder("framebuffer")
         self.runtime = self._folder("runtime")
         os.chmod(self.runtime, 0o700)
@@ -188,6 +190,7 @@ class Session:
 
     def start_game(self, binary, arguments=()):
         env = dict(self.app_env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                   XDG_STATE_HOME=self.state,
                    XDG_CACHE_HOME=self._folder("cache-%d" % len(self.processes)),
                    SDL_AUDIODRIVER="dummy", PIVRA_REPORT="1")
         env.pop("QT_QPA_PLATFORM", None)
