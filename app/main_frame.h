@@ -53,7 +53,7 @@ class CMainFrame : public QWidget, public SceneTable {
   QToolBar* toolBar = nullptr;
   // Full screen or a normal window (F11); the table is drawn again for every new size.
   WindowMode windowMode{*this, [this](const std::function<void()>& toggle) { guard.Run(toggle); }};
-  TableRelayout relayout{stageWnd, [this] { return OnRelayout(); }};
+  TableRelayout relayout{*this, stageWnd, [this] { return OnRelayout(); }};
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

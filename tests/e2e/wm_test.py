@@ -154,6 +154,9 @@ CHECKS = [
 TILING = {"i3"}
 # Window managers without a minimize.
 NO_MINIMIZE = {"i3"}
+# jwm moves the resized normal window without telling it (no synthetic ConfigureNotify), so the
+# screen places the game reports from its own idea of where it is are off by the move.
+UNTOLD_MOVES = {"jwm"}
 
 
 def checks_for(wm):
@@ -164,7 +167,8 @@ def checks_for(wm):
             checks.append(("with no minimize, the icon leaves the game as it was",
                            window_mode.check_minimize_without_one, False))
             continue
-        if check is check_exit and not any(c is check_exit for _, c, _ in checks):
+        if (check is check_exit and wm not in UNTOLD_MOVES
+                and not any(c is check_exit for _, c, _ in checks)):
             checks.append(("F11 makes a normal window that plays by clicks, F11 again full screen",
                            lambda t: window_mode.check_window_mode(t, wm not in TILING), False))
         checks.append((name, check, needed))
