@@ -14,35 +14,40 @@ def full_screen(x, window):
     return x.atom("_NET_WM_STATE_FULLSCREEN") in (x.property(window, "_NET_WM_STATE") or [])
 
 
-def inside(spot, place):
-    x, y, width, height = place
-    return x <= spot[0] < x + width and y <= spot[1] < y + height
-
-
 def game_window(t):
     t.window = screens.game_window(t.session)
     t.place = t.window[1]
     return t.window
 
 
-def reported_inside(t, place):
-    """The game has told where things are since the window took this place."""
-    report = t.session.report
+def reported_at(t, wid, icon):
+    """Waits until the game has told its places for where its window now is: the icon it
+    reports lies as far from the window's corner as it did at full screen (`icon`)."""
+    x, report = t.session.x, t.session.report
 
     def told():
         report.drain()
-        table = report.tables[-1] if report.tables else None
-        return (table is not None and report.buttons and table.spots
-                and all(inside(spot, place) for spot in report.buttons.values())
-                and all(inside(spot, place) for spot in table.spots.values()))
+        place = x.geometry(wid)
+        return place and report.buttons.get("icon") == (place[0] + icon[0], place[1] + icon[1])
 
-    wait_for("the game to tell its places inside its window at %s" % (place,), told)
+    wait_for("the game to tell its places inside its window", told)
+    game_window(t)
 
 
 def check_window_mode(t, resizable=True):
     """F11 makes a normal window, which the window manager resizes to 1280x720; New and a
     click on the hand play the down there; F11 again covers the whole screen."""
     x = t.session.x
+    full = t.window
+    t.session.report.drain()
+    icon = t.session.report.buttons["icon"]
+    try:
+        played_in_a_normal_window(t, x, resizable, icon)
+    finally:
+        t.window, t.place = full, full[1]
+
+
+def played_in_a_normal_window(t, x, resizable, icon):
     t.session.key("F11")
 
     def normal():
@@ -58,8 +63,7 @@ def check_window_mode(t, resizable=True):
         # A window manager may narrow it by its frame's borders, to keep the frame on the screen.
         wait_for("the window to be %dx%d" % NORMAL, lambda: x.geometry(wid)[3] == NORMAL[1]
                  and NORMAL[0] - BORDERS <= x.geometry(wid)[2] <= NORMAL[0])
-    game_window(t)
-    reported_inside(t, t.place)
+    reported_at(t, wid, icon)
     t.new_game()
     t.press_spot("hand0")
     table = t.wait_status("Status: Player's turn")
@@ -72,8 +76,7 @@ def check_window_mode(t, resizable=True):
     wait_for("the game full screen again", lambda: x.windows_named("pivra") and full_screen(
         x, x.windows_named("pivra")[0]) and x.geometry(x.windows_named("pivra")[0])
         == (0, 0) + SCREEN)
-    game_window(t)
-    reported_inside(t, t.place)
+    reported_at(t, x.windows_named("pivra")[0], icon)
     t.settle()
     screens.covers_screen(t.session, t.window, SCREEN)
     kept = read_text(os.path.join(t.session.state, "pivra", "window.ini"))
