@@ -7,7 +7,10 @@
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+#include <cstdlib>
+#include <memory>
 
 namespace shell {
 namespace {
@@ -18,15 +21,26 @@ constexpr qint64 WINDOW_MANAGER_MS = 150;
 constexpr qint64 REQUEST_MS = 450;
 constexpr qint64 GIVE_UP_MS = 1500;
 
+xcb_connection_t* X11Connection() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// On X the server says, not Qt: Qt may count a modal dialog as focused before any focus came.
 bool HasKeyboard(QWidget* window) {
+  if (xcb_connection_t* connection = X11Connection()) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
+        &std::free);
+    return focus && focus->focus == static_cast<xcb_window_t>(window->winId());
+  }
   QWindow* handle = window->windowHandle();
   return handle != nullptr && QGuiApplication::focusWindow() == handle;
 }
 
 void SetInputFocus(QWidget* window) {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return;
   xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
                       static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
   xcb_flush(connection);
@@ -43,7 +57,11 @@ class FocusWatch : public QObject {
  private:
   void Step() {
     QWindow* handle = window ? window->windowHandle() : nullptr;
-    if (!window || !window->isVisible() || HasKeyboard(window) || age.elapsed() > GIVE_UP_MS) {
+    // A dialog opened meanwhile keeps the keyboard from the window behind it.
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool covered = modal != nullptr && window && modal != window.data();
+    if (!window || !window->isVisible() || covered || HasKeyboard(window) ||
+        age.elapsed() > GIVE_UP_MS) {
       deleteLater();
       timer.stop();
       return;

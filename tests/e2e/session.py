@@ -73,6 +73,11 @@ def read_text(path):
 
 
 class Session:
+    # Whether the window manager names the window it gives the keyboard (_NET_ACTIVE_WINDOW)
+    # and stacks the X windows as it shows them; where it does not, the X input focus alone
+    # tells who has the keyboard, and the screen alone what is on top.
+    ACTIVATES = True
+
     def __init__(self, output):
         self.output = output
         os.makedirs(output, exist_ok=True)
@@ -199,6 +204,10 @@ class Session:
         wait_for("the program to report its toolbar", lambda: self.game_alive() and (
             self.report.drain() or self.report.ready))
         return self.report
+
+    def keyboard_window(self):
+        """The window that has the keyboard, as the window manager or the X server says."""
+        return self.x.active_window() if self.ACTIVATES else self.x.input_focus()
 
     def game_alive(self):
         self.check_alive("pivra", self.game)

@@ -151,9 +151,9 @@ CHECKS = [
 
 
 # Window managers that tile: the normal window takes the place they give it.
-TILING = {"i3"}
+TILING = {"i3", "sway"}
 # Window managers without a minimize.
-NO_MINIMIZE = {"i3"}
+NO_MINIMIZE = {"i3", "sway"}
 # jwm moves the resized normal window without telling it (no synthetic ConfigureNotify), so the
 # screen places the game reports from its own idea of where it is are off by the move.
 UNTOLD_MOVES = {"jwm"}
