@@ -7,6 +7,11 @@ the game (sway's output command).
 
 sway will not run as root; as root the test runs it (and its XWayland) as nobody, and lets the
 game's user reach that XWayland.
+
+Not in ctest yet: the Preferences check fails. After a dialog that had the keyboard closes,
+sway's XWayland leaves no window focused, and it lets a program move the X focus only from a
+window of its own that has it, so the game cannot take the keyboard back until sway focuses
+it again (a click).
 """
 import os
 import pwd
