@@ -20,7 +20,6 @@
 #include "platform/shell/art.h"
 #include "platform/shell/file_dialog.h"
 #include "platform/shell/message_box.h"
-#include "platform/shell/minimize.h"
 #include "platform/sound/sound.h"
 #include "savegame/game_files.h"
 #include "scene3d/shape.h"
@@ -161,7 +160,11 @@ void CMainFrame::OpenKeptGame() {
 
 void CMainFrame::OnMinimize() {
   g_restoreState = 1;
-  shell::ShowMinimized(this);
+  // Under a window manager without a minimize no restore is coming.
+  windowMode.Minimize([this] {
+    g_restoreState = 0;
+    if (reporting) ReportNotMinimized();
+  });
 }
 
 void CMainFrame::OnDominoPicked(C3dShape* shape, int, int, void* context) {
@@ -229,17 +232,24 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 void CMainFrame::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || (windowState() & Qt::WindowMinimized)) return;
-  // Minimizing left the full-screen state; the restored game covers the screen again.
+  // Minimizing left the full-screen state; the restored game is back in its mode.
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-  if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowFullScreen)) {
-    setWindowState(Qt::WindowFullScreen);
-  }
+  if (change->oldState() & Qt::WindowMinimized) windowMode.Reassert();
   // A restore from minimized reaches the window as a size change with its client width.
   OnSize(width());
 }
 
 void CMainFrame::OnSize(int clientWidth) {
   if (clientWidth > RESTORE_WIDTH && g_restoreState == 1) restoreTimer.Start(RESTORE_DELAY_MS);
+}
+
+bool CMainFrame::OnRelayout() {
+  if (!stageWnd.StepAndRender(0.0)) return false;
+  if (reporting) {
+    ReportToolbar(toolBar);
+    ReportTable(statusBar->GetPaneText(PANE_STATUS).toStdString(), stageWnd);
+  }
+  return true;
 }
 
 void CMainFrame::OnRestoreTimer() {
@@ -266,6 +276,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  windowMode.KeepNormalPlace();
   OnDestroy();
   event->accept();
 }

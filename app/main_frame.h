@@ -14,7 +14,9 @@
 #include "app/status_bar.h"
 #include "app/step_guard.h"
 #include "app/table_accessible.h"
+#include "app/table_relayout.h"
 #include "app/tick_timer.h"
+#include "app/window_mode.h"
 #include "display/stage_wnd.h"
 #include "game/game_frame.h"
 #include "scene3d/focus_mark.h"
@@ -67,6 +69,9 @@ class CMainFrame : public QWidget, public SceneTable, public TableSource {
   // Owned by Qt's accessibility cache, which deletes it with the 3D window.
   TableAccessible* accessibleTable = nullptr;
   CTableAids aids{dominoTable, stageWnd};
+  // Full screen or a normal window (F11); the table is drawn again for every new size.
+  WindowMode windowMode{*this, [this](const std::function<void()>& toggle) { guard.Run(toggle); }};
+  TableRelayout relayout{*this, stageWnd, [this] { return OnRelayout(); }};
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -85,6 +90,9 @@ class CMainFrame : public QWidget, public SceneTable, public TableSource {
   // A window size change, or a restore from minimized, with the new client width.
   void OnSize(int width);
   void OnRestoreTimer();
+  // The table drawn again at a new size, and told again where things are; false when the
+  // table could not be drawn now.
+  bool OnRelayout();
   void OnDestroy();
   // On the game's tick clock, so that a test's fake clock runs the repaints.
   TickTimer restoreTimer{[this] { OnRestoreTimer(); }};

@@ -52,3 +52,8 @@ void ReportTable(const std::string& status, CStageWnd& stageWnd) {
   std::printf("ends %d %d %d %d\n", g_openEnd[0], g_openEnd[1], g_openEnd[2], g_openEnd[3]);
   std::fflush(stdout);
 }
+
+void ReportNotMinimized() {
+  std::printf("not minimized\n");
+  std::fflush(stdout);
+}

@@ -7,6 +7,7 @@
 //   spot handK X Y         the screen place of the player's hand domino K (and `spot down`)
 //   pips handK LOW HIGH    its two values
 //   ends E1 E2 E3 E4       the open ends of the four arms (7: closed)
+//   not minimized          the window manager did not minimize the window when asked
 // Screen places are in the window system's own pixels, which is what a test's pointer uses.
 #include <QToolBar>
 #include <string>
@@ -16,3 +17,4 @@ class CStageWnd;
 bool ReportWanted();
 void ReportToolbar(QToolBar* toolBar);
 void ReportTable(const std::string& status, CStageWnd& stageWnd);
+void ReportNotMinimized();

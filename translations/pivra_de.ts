@@ -168,6 +168,14 @@ Puter hat schon wieder gewonnen!</translation>
         <source>Can&apos;t open the help page</source>
         <translation>Die Hilfeseite kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>no program to show it was found (a web browser)</source>
+        <translation>kein Programm zum Anzeigen gefunden (ein Webbrowser)</translation>
+    </message>
+    <message>
+        <source>the page is not installed</source>
+        <translation>die Seite ist nicht installiert</translation>
+    </message>
 </context>
 <context>
     <name>KeptGame</name>

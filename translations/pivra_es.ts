@@ -168,6 +168,14 @@ de Puter volvió a ganar!</translation>
         <source>Can&apos;t open the help page</source>
         <translation>No se puede abrir la página de ayuda</translation>
     </message>
+    <message>
+        <source>no program to show it was found (a web browser)</source>
+        <translation>no se encontró ningún programa para mostrarla (un navegador web)</translation>
+    </message>
+    <message>
+        <source>the page is not installed</source>
+        <translation>la página no está instalada</translation>
+    </message>
 </context>
 <context>
     <name>KeptGame</name>

@@ -168,6 +168,14 @@ de Puter a encore gagné&#xa0;!</translation>
         <source>Can&apos;t open the help page</source>
         <translation>Impossible d&apos;ouvrir la page d&apos;aide</translation>
     </message>
+    <message>
+        <source>no program to show it was found (a web browser)</source>
+        <translation>aucun programme pour l’afficher n’a été trouvé (un navigateur web)</translation>
+    </message>
+    <message>
+        <source>the page is not installed</source>
+        <translation>la page n’est pas installée</translation>
+    </message>
 </context>
 <context>
     <name>KeptGame</name>

@@ -168,6 +168,14 @@ do Puter ganhou de novo!</translation>
         <source>Can&apos;t open the help page</source>
         <translation>Não foi possível abrir a página de ajuda</translation>
     </message>
+    <message>
+        <source>no program to show it was found (a web browser)</source>
+        <translation>nenhum programa para mostrá-la foi encontrado (um navegador web)</translation>
+    </message>
+    <message>
+        <source>the page is not installed</source>
+        <translation>a página não está instalada</translation>
+    </message>
 </context>
 <context>
     <name>KeptGame</name>

@@ -8,9 +8,9 @@
 
 #include "app/aids/aid_settings.h"
 #include "app/aids/end_question.h"
-#include "app/aids/state_folder.h"
 #include "game/playable.h"
 #include "platform/core/atomic_file.h"
+#include "platform/shell/state_folder.h"
 #include "savegame/open_game.h"
 #include "savegame/save_game_record.h"
 
@@ -30,7 +30,7 @@ void SetAside(const std::string& path) {
 }  // namespace
 
 std::string KeptGamePath() {
-  return StateFolder() + "/kept-game.dom";
+  return shell::StateFolder() + "/kept-game.dom";
 }
 
 bool KeepGameAtExit(std::string& error) {
@@ -40,7 +40,7 @@ bool KeepGameAtExit(std::string& error) {
     std::filesystem::remove(path, ec);
     return true;
   }
-  return MakeStateFolder(error) && core::WriteFileAtomically(path, EncodeSaveGame(), error);
+  return shell::MakeStateFolder(error) && core::WriteFileAtomically(path, EncodeSaveGame(), error);
 }
 
 bool ReadyToExit() {

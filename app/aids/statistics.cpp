@@ -4,8 +4,8 @@
 #include <charconv>
 #include <sstream>
 
-#include "app/aids/state_folder.h"
 #include "platform/core/atomic_file.h"
+#include "platform/shell/state_folder.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ int& Field(LevelStatistics& level, int index) {
 }  // namespace
 
 std::string StatisticsPath() {
-  return StateFolder() + "/statistics";
+  return shell::StateFolder() + "/statistics";
 }
 
 std::string FormatStatistics(const Statistics& statistics) {
@@ -66,7 +66,7 @@ Statistics LoadStatistics() {
 }
 
 bool SaveStatistics(const Statistics& statistics, std::string& error) {
-  return MakeStateFolder(error) &&
+  return shell::MakeStateFolder(error) &&
          core::WriteFileAtomically(StatisticsPath(), FormatStatistics(statistics), error);
 }
 

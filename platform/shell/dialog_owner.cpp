@@ -6,11 +6,13 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
 
+#include "platform/shell/window_focus.h"
+
 namespace shell {
 namespace {
 
-// Raises and activates the dialog each time it shows; a window manager may otherwise leave the
-// keyboard with the full-screen window.
+// Raises the dialog each time it shows and sees that it gets the keyboard; a window manager may
+// otherwise leave the keyboard with the full-screen window.
 class RaiseOnShow : public QObject {
  public:
   using QObject::QObject;
@@ -18,7 +20,7 @@ class RaiseOnShow : public QObject {
     if (event->type() == QEvent::Show) {
       auto* widget = static_cast<QWidget*>(watched);
       widget->raise();
-      widget->activateWindow();
+      GiveKeyboardFocus(widget);
     }
     return false;
   }

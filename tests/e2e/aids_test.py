@@ -31,7 +31,7 @@ QUESTION = "Pivra"
 
 
 def state_file(t, name):
-    return os.path.join(t.session.home, ".local", "state", "pivra", name)
+    return os.path.join(t.session.state, "pivra", name)
 
 
 def unit(table):

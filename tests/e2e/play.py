@@ -31,7 +31,7 @@ class Table:
         self.window = screens.game_window(self.session)
         self.place = self.window[1]
         wait_for("the game's window to be active (_NET_ACTIVE_WINDOW)",
-                 lambda: self.session.game_alive() and self.session.x.active_window()
+                 lambda: self.session.game_alive() and self.session.keyboard_window()
                  == self.window[0])
         return report
 
@@ -81,7 +81,7 @@ class Table:
             screens.dialog_shown(self.session, title, self.window, before)
         except Failure:
             x = self.session.x
-            if x.name(x.active_window()) == title:
+            if x.name(self.session.keyboard_window()) == title:
                 close_it()
             raise
         close_it()
@@ -90,7 +90,7 @@ class Table:
     def file_dialog(self, title, path):
         x = self.session.x
         wait_for("the dialog \"%s\" with the keyboard" % title,
-                 lambda: x.name(x.active_window()) == title)
+                 lambda: x.name(self.session.keyboard_window()) == title)
         self.session.type_text(path)
         self.session.key("Return")
 

@@ -27,6 +27,7 @@ class Report:
         self.panes = {}  # index: ((left, top, right, bottom), text), the latest of each
         self.ready = False
         self.tables = []
+        self.not_minimized = 0
         threading.Thread(target=self._read, args=(stream,), daemon=True).start()
 
     def _read(self, stream):
@@ -46,6 +47,8 @@ class Report:
         last = self.tables[-1] if self.tables else None
         if words[0] == "status:":
             self.tables.append(Table(line[len("status: "):]))
+        elif line == "not minimized":
+            self.not_minimized += 1
         elif words[0] == "ready":
             self.ready = True
         elif words[0] == "button" and len(words) == 4:

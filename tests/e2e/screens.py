@@ -109,14 +109,15 @@ def dialog_shown(session, title, game, before):
             return None
         dialog = windows[0]
         place = x.geometry(dialog)
-        active = x.active_window()
+        active = session.keyboard_window()
         if place is None or active != dialog or not x.holds(dialog, x.input_focus()):
             state["why"] = "it does not have the keyboard (active window %s \"%s\")" % (
                 hex(active), x.name(active))
             return None
         stack = x.stacking()
         over, under = x.top_level(dialog), x.top_level(game[0])
-        if over not in stack or under not in stack or stack.index(over) < stack.index(under):
+        if session.ACTIVATES and (over not in stack or under not in stack
+                                  or stack.index(over) < stack.index(under)):
             state["why"] = "it is stacked below the game's window"
             return None
         shot = session.truthful_screenshot()

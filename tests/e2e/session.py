@@ -25,6 +25,8 @@ WINDOW_MANAGERS = {
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
     "metacity": ["metacity", "--sm-disable", "--no-composite"],
     "icewm": ["icewm"],
+    "i3": ["i3", "-c", os.path.join(os.path.dirname(os.path.abspath(__file__)), "i3.config")],
+    "jwm": ["jwm"],
 }
 
 # A desktop the test did not make must not leak in.
@@ -75,6 +77,11 @@ def read_text(path):
 
 
 class Session:
+    # Whether the window manager names the window it gives the keyboard (_NET_ACTIVE_WINDOW)
+    # and stacks the X windows as it shows them; where it does not, the X input focus alone
+    # tells who has the keyboard, and the screen alone what is on top.
+    ACTIVATES = True
+
     def __init__(self, output, screen=SCREEN):
         self.output = output
         self.screen = screen
@@ -85,6 +92,8 @@ class Session:
         self.scratch = tempfile.mkdtemp(prefix="pivra-e2e-")
         self.home = self._folder("home")
         self.saves = self._folder("saves")
+        # What the game keeps of its own (the normal window's place) goes here, not under HOME.
+        self.state = self._folder("state")
         self.fbdir = self._folder("framebuffer")
         self.runtime = self._folder("runtime")
         os.chmod(self.runtime, 0o700)
@@ -192,6 +201,7 @@ class Session:
         """The game, in English unless `env` names a LANGUAGE; `env` adds to its environment."""
         extra = env or {}
         env = dict(self.app_env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                   XDG_STATE_HOME=self.state,
                    XDG_CACHE_HOME=self._folder("cache-%d" % len(self.processes)),
                    SDL_AUDIODRIVER="dummy", PIVRA_REPORT="1")
         env.pop("QT_QPA_PLATFORM", None)
@@ -205,6 +215,10 @@ class Session:
         wait_for("the program to report its toolbar", lambda: self.game_alive() and (
             self.report.drain() or self.report.ready))
         return self.report
+
+    def keyboard_window(self):
+        """The window that has the keyboard, as the window manager or the X server says."""
+        return self.x.active_window() if self.ACTIVATES else self.x.input_focus()
 
     def game_alive(self):
         self.check_alive("pivra", self.game)

@@ -14,6 +14,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play  # noqa: E402
 import screens  # noqa: E402
+import window_mode  # noqa: E402
 from session import Failure, SCREEN, wait_for  # noqa: E402
 
 
@@ -149,10 +150,35 @@ CHECKS = [
 ]
 
 
+# Window managers that tile: the normal window takes the place they give it.
+TILING = {"i3", "sway"}
+# Window managers without a minimize.
+NO_MINIMIZE = {"i3", "sway"}
+# jwm moves the resized normal window without telling it (no synthetic ConfigureNotify), so the
+# screen places the game reports from its own idea of where it is are off by the move.
+UNTOLD_MOVES = {"jwm"}
+
+
+def checks_for(wm):
+    """The checks, with the minimize and the normal window as this window manager has them."""
+    checks = []
+    for name, check, needed in CHECKS:
+        if check is check_minimize_and_restore and wm in NO_MINIMIZE:
+            checks.append(("with no minimize, the icon leaves the game as it was",
+                           window_mode.check_minimize_without_one, False))
+            continue
+        if (check is check_exit and wm not in UNTOLD_MOVES
+                and not any(c is check_exit for _, c, _ in checks)):
+            checks.append(("F11 makes a normal window that plays by clicks, F11 again full screen",
+                           lambda t: window_mode.check_window_mode(t, wm not in TILING), False))
+        checks.append((name, check, needed))
+    return checks
+
+
 def main():
     wm, binary, render_table, output = sys.argv[1:5]
     return play.run_desktop(wm, output, lambda session: session.start_window_manager(wm),
-                            binary, render_table, CHECKS)
+                            binary, render_table, checks_for(wm))
 
 
 if __name__ == "__main__":

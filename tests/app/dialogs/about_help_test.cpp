@@ -74,6 +74,9 @@ TEST_F(HelpTest, WhenNothingOpensThePageThePlayerIsToldAndTheGameComesBack) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text.rfind(NO_HELP_MESSAGE, 0), 0u);
   EXPECT_NE(boxes[0].text.find(calls[0].file), std::string::npos);
+  // The page is there, so what is missing is a program to show it, and the box says so.
+  EXPECT_NE(boxes[0].text.find("no program to show it was found"), std::string::npos)
+      << boxes[0].text;
   EXPECT_EQ(boxes[0].type, MB_ICONEXCLAMATION);
   EXPECT_FALSE(window.isMinimized());
 }

@@ -7,12 +7,12 @@
 
 #include "app/aids/end_question.h"
 #include "app/aids/kept_game.h"
-#include "app/aids/state_folder.h"
 #include "app/aids/statistics.h"
 #include "app/aids/statistics_dialog.h"
 #include "dialog_testing.h"
 #include "game/auto_player.h"
 #include "game/puter_level.h"
+#include "platform/shell/state_folder.h"
 #include "savegame/save_game_record.h"
 #include "tests/game/recording_table.h"
 

@@ -71,7 +71,7 @@ TEST_F(InSpanish, AMessageBoxReadsSpanishAndHelpIsTheSpanishPage) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].file, shell::HelpFilePath("es"));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text.rfind("No se puede abrir la página de ayuda:\n", 0), 0u) << boxes[0].text;
+  EXPECT_EQ(boxes[0].text.rfind("No se puede abrir la página de ayuda: ", 0), 0u) << boxes[0].text;
 }
 
 }  // namespace
