@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
   core::ScopedTickSource tickSource(&clock);
   SetShuffleSeedSource(Seed);
 
-  OffscreenTable table(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+  OffscreenTable table(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                       PLAYER_RENDER_OPTIONS);
   if (!table.ready) {
     std::fprintf(stderr, "render-table: cannot make a device of %dx%d\n", width, height);
     return 1;
