@@ -50,11 +50,11 @@ bool CDominoApp::InitInstance() {
   g_restoreState = 0;
   const std::string settings = profile::SettingsPath();
   ReadSpeedAndDominoSet(settings);
-  ReadDrawingOptions(settings);
+  const rm::RenderOptions drawing = ReadDrawingOptions(settings);
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   g_gameMode = 0;
-  frame = std::make_unique<CMainFrame>(screen);
+  frame = std::make_unique<CMainFrame>(screen, drawing);
 
   ReadBackgroundAndSound(settings);
   ReadPuterLevel(settings);

@@ -39,7 +39,7 @@ std::string ChooseFromDialog(const char* title, bool save) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(const QRect& frame)
+CMainFrame::CMainFrame(const QRect& frame, const rm::RenderOptions& drawing)
     : SceneTable([this](C3dScene* scene) { stageWnd.SetScene(scene); }) {
   reporting = ReportWanted();
   setWindowTitle(QStringLiteral("pivra"));
@@ -71,7 +71,7 @@ CMainFrame::CMainFrame(const QRect& frame)
     if (aids.AfterStep(statusBar)) RenderTable();
   });
 
-  stageWnd.Create(this, STAGE_WINDOW_ID, rm::D3DCOLOR_MONO);
+  stageWnd.Create(this, STAGE_WINDOW_ID, rm::D3DCOLOR_MONO, drawing);
   column->addWidget(&stageWnd, 1);
   stageWnd.SetPickHandler(&CMainFrame::OnDominoPicked, this, 1);
   // The table holds the keyboard, so no toolbar control ever takes a key meant for the game.

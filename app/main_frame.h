@@ -26,9 +26,9 @@ extern int g_restoreState;
 
 class CMainFrame : public QWidget, public SceneTable, public TableSource {
  public:
-  // Creates the window over `frame` (the primary screen) with its bars, its 3D window and a
-  // first table.
-  explicit CMainFrame(const QRect& frame);
+  // Creates the window over `frame` (the primary screen) with its bars, its 3D window (drawing
+  // as `drawing` says) and a first table.
+  CMainFrame(const QRect& frame, const rm::RenderOptions& drawing);
   ~CMainFrame() override;
 
   // The game's operations that need the window. A new table takes the keyboard's mark out of

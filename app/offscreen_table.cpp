@@ -2,7 +2,8 @@
 
 #include "game/state.h"
 
-OffscreenTable::OffscreenTable(std::uint32_t width, std::uint32_t height)
+OffscreenTable::OffscreenTable(std::uint32_t width, std::uint32_t height,
+                               const rm::RenderOptions& options)
     : SceneTable([this](C3dScene* scene) { stage.SetScene(scene); }),
       width(width),
       height(height),
@@ -16,7 +17,7 @@ OffscreenTable::OffscreenTable(std::uint32_t width, std::uint32_t height)
   target.redMask = 0x00FF0000;
   target.greenMask = 0x0000FF00;
   target.blueMask = 0x000000FF;
-  ready = stage.Create(target, rm::D3DCOLOR_MONO);
+  ready = stage.Create(target, rm::D3DCOLOR_MONO, options);
 }
 
 OffscreenTable::~OffscreenTable() {

@@ -10,8 +10,9 @@
 
 class OffscreenTable : public SceneTable {
  public:
-  // A stage on a 32-bit colour buffer of this size, showing every table this builds.
-  OffscreenTable(std::uint32_t width, std::uint32_t height);
+  // A stage on a 32-bit colour buffer of this size, drawing as the options say, showing every
+  // table this builds.
+  OffscreenTable(std::uint32_t width, std::uint32_t height, const rm::RenderOptions& options);
   // The scene goes before the stage that shows it.
   ~OffscreenTable() override;
 

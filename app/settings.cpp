@@ -40,9 +40,10 @@ void ReadBackgroundAndSound(const std::string& file) {
   g_soundOn = profile::GetProfileInt(file, SETTINGS_SECTION, "sound", 1);
 }
 
-void ReadDrawingOptions(const std::string& file) {
-  C3dDevice::renderOptions = {profile::GetProfileInt(file, SETTINGS_SECTION, "antialias", 1) != 0,
-                              0};
+rm::RenderOptions ReadDrawingOptions(const std::string& file) {
+  rm::RenderOptions options = PLAYER_RENDER_OPTIONS;
+  options.antialias = profile::GetProfileInt(file, SETTINGS_SECTION, "antialias", 1) != 0;
+  return options;
 }
 
 void ReadPuterLevel(const std::string& file) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rm/rasterizer.h"
+
 inline constexpr const char* SETTINGS_SECTION = "pivra";
 // The background when the file has no "bkcolor": black. Start-up, Preferences and the dialog
 // share it, so the dialog shows the background in force.
@@ -24,9 +26,8 @@ double MoveStepFromSpeed(std::string_view text);
 void ReadSpeedAndDominoSet(const std::string& file);
 // "bkcolor" into g_backgroundChoice and "sound" into g_soundOn, kept as read.
 void ReadBackgroundAndSound(const std::string& file);
-// "antialias" (1 unless the file says 0) into the options every 3D device is made with; the
-// devices draw on every core. Read before the main frame makes its device.
-void ReadDrawingOptions(const std::string& file);
+// How the main frame's 3D window draws: the player's options, aliased where "antialias" says 0.
+rm::RenderOptions ReadDrawingOptions(const std::string& file);
 
 // "puter" into g_puterLevel: "strong" is the strong Puter; missing or any other value, the
 // classic one.

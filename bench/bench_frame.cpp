@@ -37,7 +37,7 @@ void EnsureApplication() {
 // The game's table shown in a 3D window of its own, which fills a shown top-level widget.
 class WindowTable : public SceneTable {
  public:
-  WindowTable(int width, int height)
+  WindowTable(int width, int height, const rm::RenderOptions& options)
       : SceneTable([this](C3dScene* scene) { wnd.SetScene(scene); }) {
     frame.setGeometry(0, 0, width, height);
     frame.show();
@@ -47,7 +47,7 @@ class WindowTable : public SceneTable {
     while (!frame.windowHandle()->isExposed() && std::chrono::steady_clock::now() < deadline)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     wnd.installEventFilter(&paints);
-    ready = wnd.Create(&frame, 101, rm::D3DCOLOR_MONO);
+    ready = wnd.Create(&frame, 101, rm::D3DCOLOR_MONO, options);
     wnd.resize(width, height);
     wnd.OnActivateApp(true);
     ready = ready && wnd.DisplayUp() && wnd.Width() == width && wnd.Height() == height;
@@ -78,8 +78,8 @@ class WindowTable : public SceneTable {
 };
 
 // A mid-game table: a long line and both hands, the pile drawn down.
-std::unique_ptr<WindowTable> MidGameTable(int width, int height) {
-  auto table = std::make_unique<WindowTable>(width, height);
+std::unique_ptr<WindowTable> MidGameTable(int width, int height, const rm::RenderOptions& options) {
+  auto table = std::make_unique<WindowTable>(width, height, options);
   PlayToMidGame(*table);
   return table;
 }
@@ -93,16 +93,16 @@ void BM_WholeFrame(benchmark::State& state) {
   // Presents are paced to the display frame; a fake clock lets the pacing take no time.
   core::FakeClock clock;
   core::ScopedTickSource tickSource(&clock);
-  auto table = MidGameTable(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  rm::RenderOptions options;
+  options.antialias = state.range(2) != 0;
+  options.threads = static_cast<int>(state.range(3));
+  auto table =
+      MidGameTable(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), options);
   CStageWnd& wnd = table->wnd;
   if (!table->ready) {
     state.SkipWithError("the 3D window did not come up at this size");
     return;
   }
-  rm::RenderOptions options;
-  options.antialias = state.range(2) != 0;
-  options.threads = static_cast<int>(state.range(3));
-  wnd.Stage()->device.device->SetRenderOptions(options);
 
   const dd::RECT source{0, 0, wnd.Width(), wnd.Height()};
   const dd::RECT screen = dd::ScreenRectOf(&wnd);

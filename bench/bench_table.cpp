@@ -10,11 +10,11 @@
 
 namespace {
 
-// A mid-game table: a long line and both hands, the pile drawn down.
+// A mid-game table: a long line and both hands, the pile drawn down, drawn as the player sees it.
 std::unique_ptr<OffscreenTable> MidGameTable(std::uint32_t width, std::uint32_t height) {
   core::FakeClock clock;
   core::ScopedTickSource tickSource(&clock);
-  auto table = std::make_unique<OffscreenTable>(width, height);
+  auto table = std::make_unique<OffscreenTable>(width, height, PLAYER_RENDER_OPTIONS);
   PlayToMidGame(*table);
   return table;
 }

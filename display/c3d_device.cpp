@@ -4,9 +4,8 @@
 
 IMPLEMENT_DYNAMIC(C3dDevice, C3dObject)
 
-rm::RenderOptions C3dDevice::renderOptions{true, 0};
-
-bool C3dDevice::CreateFromTarget(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel) {
+bool C3dDevice::CreateFromTarget(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel,
+                                 const rm::RenderOptions& options) {
   device = nullptr;
   rm::Engine* engine = C3dEngine::Get().rm.Get();
   if (engine == nullptr) {
@@ -15,7 +14,7 @@ bool C3dDevice::CreateFromTarget(const rm::RenderTarget& target, rm::D3DCOLORMOD
   }
   lastResult = engine->CreateDeviceFromD3D(&target, colorModel, device.Out());
   // Without the workers it asked for, the device keeps drawing on one thread.
-  if (SUCCEEDED(lastResult)) device->SetRenderOptions(renderOptions);
+  if (SUCCEEDED(lastResult)) device->SetRenderOptions(options);
   return SUCCEEDED(lastResult);
 }
 

@@ -8,12 +8,17 @@
 #include "platform/rm/types.h"
 #include "scene3d/object.h"
 
+// How the player's table is drawn unless the settings say antialias=0: anti-aliased edges, on
+// every core. Tools and tests that want the player's picture ask for these.
+inline constexpr rm::RenderOptions PLAYER_RENDER_OPTIONS{true, 0};
+
 class C3dDevice : public C3dObject {
   DECLARE_DYNAMIC(C3dDevice)
 
  public:
-  // Releases any device held and makes one drawing into the target.
-  bool CreateFromTarget(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel);
+  // Releases any device held and makes one drawing into the target as the options say.
+  bool CreateFromTarget(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel,
+                        const rm::RenderOptions& options);
 
   std::uint32_t GetWidth() const;
   std::uint32_t GetHeight() const;
@@ -23,7 +28,4 @@ class C3dDevice : public C3dObject {
   void SetQuality(rm::D3DRMRENDERQUALITY quality);
 
   rm::Ref<rm::Device> device;
-  // What every device is made with: anti-aliased on every core, unless start-up reads
-  // antialias=0 from the settings.
-  static rm::RenderOptions renderOptions;
 };

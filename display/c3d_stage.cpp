@@ -16,9 +16,10 @@ C3dStage::~C3dStage() {
   SetScene(nullptr);
 }
 
-bool C3dStage::Create(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel) {
+bool C3dStage::Create(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel,
+                      const rm::RenderOptions& options) {
   SetScene(nullptr);
-  if (!device.CreateFromTarget(target, colorModel)) return false;
+  if (!device.CreateFromTarget(target, colorModel, options)) return false;
   device.SetQuality(quality);
   const std::uint32_t height = device.GetHeight();
   const std::uint32_t width = device.GetWidth();

@@ -20,8 +20,10 @@ class C3dStage : public C3dFrame, public C3dSceneViewer {
   C3dStage();
   ~C3dStage() override;
 
-  // Device and viewport on a colour buffer (the display chain's back buffer).
-  bool Create(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel);
+  // Device and viewport on a colour buffer (the display chain's back buffer), the device
+  // drawing as the options say.
+  bool Create(const rm::RenderTarget& target, rm::D3DCOLORMODEL colorModel,
+              const rm::RenderOptions& options);
   // Clear, render the attached scene, update the device.
   void Render();
   // Attaches a scene (detaching the previous one) and moves the camera to its settings.

@@ -16,9 +16,11 @@ CStageWnd::~CStageWnd() {
   StopDisplay();
 }
 
-bool CStageWnd::Create(QWidget* parent, int id, rm::D3DCOLORMODEL model) {
+bool CStageWnd::Create(QWidget* parent, int id, rm::D3DCOLORMODEL model,
+                       const rm::RenderOptions& options) {
   if (parent == nullptr) return false;
   colorModel = model;
+  renderOptions = options;
   setParent(parent);
   setObjectName(QStringLiteral("stage%1").arg(id));
   setGeometry(0, 0, 1, 1);
@@ -39,7 +41,8 @@ bool CStageWnd::StartDisplay() {
   if (!stage) stage = std::make_unique<C3dStage>();
   // The stage's device draws into the back buffer behind the chosen device.
   rm::RenderTarget target;
-  if (!direct3D->GetRenderTarget(&target) || !stage->Create(target, colorModel)) return false;
+  if (!direct3D->GetRenderTarget(&target) || !stage->Create(target, colorModel, renderOptions))
+    return false;
   stage->SetScene(scene);
   displayUp = true;
   return true;

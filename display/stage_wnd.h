@@ -27,8 +27,10 @@ class CStageWnd : public QWidget {
   ~CStageWnd() override;
 
   // Makes the window a child of parent at 1 x 1 pixel and brings the display up; false when
-  // there is no parent or the display cannot be brought up.
-  bool Create(QWidget* parent, int id, rm::D3DCOLORMODEL colorModel);
+  // there is no parent or the display cannot be brought up. Every device the window makes, at
+  // each new size, draws as the options say.
+  bool Create(QWidget* parent, int id, rm::D3DCOLORMODEL colorModel,
+              const rm::RenderOptions& options);
   // Steps the scene's motions, renders and presents; nonzero when a picture was drawn. Nothing
   // is drawn while the program is inactive, without a scene, or with the display down.
   int StepAndRender(double step);
@@ -76,6 +78,7 @@ class CStageWnd : public QWidget {
   PickHandler pickHandler = nullptr;
   void* pickContext = nullptr;
   rm::D3DCOLORMODEL colorModel = rm::D3DCOLOR_MONO;
+  rm::RenderOptions renderOptions;
   bool displayUp = false;
   bool rendering = false;
   PresentRate presentRate;

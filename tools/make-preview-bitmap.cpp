@@ -37,7 +37,9 @@ using Rgb = std::array<int, 3>;
 
 // One domino of the set, face on, filling the picture from side to side.
 QImage RenderSet(int set) {
-  OffscreenTable table(WIDTH * SUPERSAMPLE, HEIGHT * SUPERSAMPLE);
+  // Aliased: the averaging smooths the edges, and the committed bitmap was drawn so.
+  const rm::RenderOptions aliased{false, 1};
+  OffscreenTable table(WIDTH * SUPERSAMPLE, HEIGHT * SUPERSAMPLE, aliased);
   if (!table.ready) return QImage();
   g_dominoSet = set;
   g_backgroundChoice = 1;

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   int turns = 10, width = 1280, height = 720;
   bool startDisplay = false;
   int dominoSet = 1, background = 1, side = 1;
+  rm::RenderOptions options = PLAYER_RENDER_OPTIONS;
   const char* out = nullptr;
   const char* save = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
       background = std::atoi(v);
     } else if (std::strcmp(a, "--antialias") == 0 && (v = value())) {
       if (std::strcmp(v, "0") != 0 && std::strcmp(v, "1") != 0) return Usage();
-      C3dDevice::renderOptions.antialias = v[0] == '1';
+      options.antialias = v[0] == '1';
     } else if (std::strcmp(a, "--samples") == 0 && (v = value())) {
       const int samples = std::atoi(v);
       side = samples == 1 ? 1 : samples == 4 ? 2 : samples == 9 ? 3 : samples == 16 ? 4 : 0;
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
 
   if (width * side > 8192 || height * side > 8192) return Usage();
   OffscreenTable table(static_cast<std::uint32_t>(width * side),
-                       static_cast<std::uint32_t>(height * side));
+                       static_cast<std::uint32_t>(height * side), options);
   if (!table.ready) {
     std::fprintf(stderr, "render-table: cannot make a device of %dx%d\n", width, height);
     return 1;

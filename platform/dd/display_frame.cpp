@@ -1,19 +1,9 @@
 #include "platform/dd/display_frame.h"
 
-#include <optional>
-
 #include "platform/core/clock.h"
 
 namespace dd {
 namespace {
-
-// Frames are counted from an origin that moves on by whole seconds, so the count stays small
-// and a 32-bit tick difference never wraps between two presents of a running program.
-struct FrameCount {
-  std::uint32_t origin;
-  std::uint32_t frame;  // the frame of the last present, below DISPLAY_FRAME_RATE
-};
-std::optional<FrameCount> last;
 
 // Milliseconds from the origin to the start of frame n (rounded up to a whole tick).
 std::uint64_t FrameStart(std::uint64_t n) {
@@ -22,7 +12,7 @@ std::uint64_t FrameStart(std::uint64_t n) {
 
 }  // namespace
 
-void WaitForDisplayFrame() {
+void DisplayFramePacing::WaitForDisplayFrame() {
   std::uint32_t now = core::GetTickCount();
   if (last) {
     for (;;) {

@@ -47,6 +47,7 @@ class KeptPicture : public QObject {
   QPoint at;           // where that part lies in the widget
   QList<QRgb> colors;  // for palette indices
   QImage picture;
+  DisplayFramePacing pacing;  // of this widget's presents
 };
 
 KeptPicture::KeptPicture(QWidget* widget) : QObject(widget) {
@@ -194,7 +195,7 @@ HRESULT PresentPicture(QWidget* widget, const RECT& screenDest, const QImage& pi
   if (!widget) return DDERR_NOHWND;
   if (picture.isNull()) return DDERR_OUTOFMEMORY;
   KeptPicture& kept = KeptFor(widget);
-  WaitForDisplayFrame();
+  kept.pacing.WaitForDisplayFrame();
   const QPoint at = PlaceIn(widget, screenDest);
   if (const HRESULT hr = DrawIntoKept(kept, at, picture); FAILED(hr)) return hr;
   RepaintPart(widget, at, picture.size());
@@ -205,7 +206,7 @@ HRESULT PresentSurface(QWidget* widget, const RECT& screenDest, Surface& source,
                        const QList<QRgb>& colors) {
   if (!widget) return DDERR_NOHWND;
   KeptPicture& kept = KeptFor(widget);
-  WaitForDisplayFrame();
+  kept.pacing.WaitForDisplayFrame();
   const QPoint at = PlaceIn(widget, screenDest);
   const QSize size(from.right - from.left, from.bottom - from.top);
   if (at == QPoint(0, 0) && size == DeviceSizeOf(widget)) {

@@ -4,8 +4,9 @@
 // The widget keeps the last presented picture (in device pixels, as a compositing desktop keeps
 // a window's pixels) and shows it whenever it is painted; a widget that paints itself paints
 // over it. A present repaints the widget at once, so the picture is on screen when the blit
-// returns, and waits first until a new display frame has begun since the previous present
-// (platform/dd/display_frame.h), as a present on vertical sync would.
+// returns, and waits first until a new display frame has begun since the widget's previous
+// present (platform/dd/display_frame.h), as a present on vertical sync would. Each widget is
+// paced on its own: what another widget presented does not hold it back.
 //
 // A present of one surface over the whole widget copies nothing: the widget's paint reads the
 // surface's memory in the surface's own format (Qt converts it once into the window, or not at

@@ -6,24 +6,20 @@
 #include <memory>
 #include <new>
 
-#include "platform/core/scoped_hook.h"
-
 namespace rm {
 
-// Test seam: the bytes buffers may still take; an allocation beyond it fails, one within it
-// uses it up. The default lets everything through.
+// A budget that lets every allocation through; tests give less to see memory run short.
 constexpr std::size_t NO_BUFFER_LIMIT = ~std::size_t{0};
-std::size_t& BufferLimitSlot();
-using ScopedBufferLimit = platform::ScopedHook<std::size_t, &BufferLimitSlot>;
 
 template <class T>
 class Buffer {
  public:
   // Replaces the contents with count copies of fill; false (and empty) when memory is short.
-  bool Allocate(std::size_t count, T fill) {
+  // `budget` is the bytes the caller's buffers may still take: an allocation beyond it fails,
+  // one within it uses it up.
+  bool Allocate(std::size_t count, T fill, std::size_t& budget) {
     items.reset();
     size = 0;
-    std::size_t& budget = BufferLimitSlot();
     if (count > budget / sizeof(T)) return false;
     items.reset(new (std::nothrow) T[count]);
     if (!items) return false;

@@ -49,21 +49,18 @@ int RenderThreadCount(int threads) {
   return std::clamp(cores, 1, MAX_RENDER_THREADS);
 }
 
-std::size_t& BufferLimitSlot() {
-  static std::size_t limit = NO_BUFFER_LIMIT;
-  return limit;
-}
-
-HRESULT Device::Create(const RenderTarget& target, D3DCOLORMODEL colorModel, Device** out) {
+HRESULT Device::Create(const RenderTarget& target, D3DCOLORMODEL colorModel, Device** out,
+                       std::size_t bufferBytes) {
   if (!out) return E_POINTER;
   *out = nullptr;
   std::unique_ptr<Rasterizer> software(new (std::nothrow) SoftwareRasterizer);
   if (!software) return E_OUTOFMEMORY;
-  return Create(target, colorModel, std::move(software), out);
+  return Create(target, colorModel, std::move(software), out, bufferBytes);
 }
 
 HRESULT Device::Create(const RenderTarget& target, D3DCOLORMODEL colorModel,
-                       std::unique_ptr<Rasterizer> rasterizer, Device** out) {
+                       std::unique_ptr<Rasterizer> rasterizer, Device** out,
+                       std::size_t bufferBytes) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (!rasterizer) return E_POINTER;
@@ -74,8 +71,10 @@ HRESULT Device::Create(const RenderTarget& target, D3DCOLORMODEL colorModel,
       Ref<Device>::Adopt(new (std::nothrow) Device(checked, colorModel, std::move(rasterizer)));
   if (!device) return E_OUTOFMEMORY;
   const std::size_t pixels = std::size_t{checked.width} * checked.height;
-  if (!device->depth.Allocate(pixels, 0.0f)) return E_OUTOFMEMORY;
-  if (!device->DrawsIntoTarget() && !device->ownColor.Allocate(pixels, 0)) return E_OUTOFMEMORY;
+  std::size_t budget = bufferBytes;
+  if (!device->depth.Allocate(pixels, 0.0f, budget)) return E_OUTOFMEMORY;
+  if (!device->DrawsIntoTarget() && !device->ownColor.Allocate(pixels, 0, budget))
+    return E_OUTOFMEMORY;
   *out = device.Detach();
   return S_OK;
 }

@@ -24,12 +24,15 @@ int RenderThreadCount(int threads);
 class Device final : public Object {
  public:
   // Checks the record (see RenderTarget) and makes the device; the target's memory is not
-  // copied and must outlive the device. E_OUTOFMEMORY when the buffers cannot be had.
-  static HRESULT Create(const RenderTarget& target, D3DCOLORMODEL colorModel, Device** out);
+  // copied and must outlive the device. E_OUTOFMEMORY when the buffers cannot be had, or would
+  // take more than bufferBytes together.
+  static HRESULT Create(const RenderTarget& target, D3DCOLORMODEL colorModel, Device** out,
+                        std::size_t bufferBytes = NO_BUFFER_LIMIT);
   // The same with another rasterizer in place of the software one (for tests and other
   // renderers); the device owns it.
   static HRESULT Create(const RenderTarget& target, D3DCOLORMODEL colorModel,
-                        std::unique_ptr<Rasterizer> rasterizer, Device** out);
+                        std::unique_ptr<Rasterizer> rasterizer, Device** out,
+                        std::size_t bufferBytes = NO_BUFFER_LIMIT);
 
   // Solid fill only: D3DRMRENDER_GOURAUD (the default), D3DRMRENDER_FLAT or
   // D3DRMRENDER_UNLITFLAT; other qualities return E_NOTIMPL.

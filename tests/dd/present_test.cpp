@@ -255,4 +255,23 @@ TEST_F(PresentTest, PresentsArePacedToOnePerDisplayFrame) {
   EXPECT_EQ(clock.Slept(), before);
 }
 
+// Each widget is paced on its own: a present into one does not hold back another's in the same
+// display frame, and the next present into the first still waits for the next frame.
+TEST_F(PresentTest, EachWidgetIsPacedOnItsOwn) {
+  Open({32, false, 800, 600});
+  ASSERT_EQ(PresentAll(), S_OK);
+  QWidget other;
+  other.setGeometry(200, 50, 40, 30);
+  other.show();
+  ASSERT_EQ(clipper->SetHWnd(0, &other), S_OK);
+  const RECT there = ScreenRectOf(&other);
+  const std::uint64_t before = clock.Slept();
+  ASSERT_EQ(primary->Blt(&there, back.Get(), nullptr, DDBLT_WAIT, nullptr), S_OK);
+  EXPECT_EQ(clock.Slept(), before);
+  EXPECT_FALSE(PresentedPicture(&other).isNull());
+  ASSERT_EQ(clipper->SetHWnd(0, &widget), S_OK);
+  ASSERT_EQ(PresentAll(), S_OK);
+  EXPECT_GT(clock.Slept(), before);
+}
+
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(StageWndTest, SetSceneWithoutAStageReturnsZeroAndStoresNothing) {
   {
     CStageWnd fresh;
     EXPECT_EQ(fresh.SetScene(scene), 0);
-    ASSERT_TRUE(fresh.Create(&widget, 102, rm::D3DCOLOR_MONO));
+    ASSERT_TRUE(fresh.Create(&widget, 102, rm::D3DCOLOR_MONO, PLAYER_RENDER_OPTIONS));
     EXPECT_EQ(fresh.Stage()->scene, nullptr);
     fresh.OnActivateApp(true);
     EXPECT_EQ(fresh.StepAndRender(1.0), 0);

@@ -31,7 +31,7 @@ class StageWndTest : public display_testing::DisplayTest {
   void SetUp() override {
     FillPipTables();
     widget.resize(WIDTH, HEIGHT);
-    ASSERT_TRUE(wnd.Create(&widget, 101, rm::D3DCOLOR_MONO));
+    ASSERT_TRUE(wnd.Create(&widget, 101, rm::D3DCOLOR_MONO, PLAYER_RENDER_OPTIONS));
     wnd.resize(WIDTH, HEIGHT);
     ASSERT_TRUE(wnd.DisplayUp());
     // The back buffer has the window's device pixels.

@@ -34,9 +34,9 @@ TEST_P(AllocationTest, ShortMemoryIsOutOfMemoryNotAnException) {
                                 0,
                                 0,
                                 palette};
-  rm::ScopedBufferLimit limit(GetParam().budget);
   Ref<rm::Device> device;
-  EXPECT_EQ(rm::Device::Create(target, rm::D3DCOLOR_RGB, device.Out()), GetParam().expected);
+  EXPECT_EQ(rm::Device::Create(target, rm::D3DCOLOR_RGB, device.Out(), GetParam().budget),
+            GetParam().expected);
   EXPECT_EQ(device.Get() != nullptr, GetParam().expected == S_OK);
 }
 

@@ -34,7 +34,7 @@ TEST(PickWrapper, APickedShapeOfAClassWithSeveralBasesIsTheShapeItself) {
   target.greenMask = 0x0000FF00;
   target.blueMask = 0x000000FF;
   C3dStage stage;
-  ASSERT_TRUE(stage.Create(target, rm::D3DCOLOR_MONO));
+  ASSERT_TRUE(stage.Create(target, rm::D3DCOLOR_MONO, rm::RenderOptions{}));
   C3dScene scene;
   ASSERT_TRUE(scene.Create());
   ASSERT_TRUE(scene.AddChild(&tagged));

@@ -49,7 +49,7 @@ class TableMarksTest : public ::testing::Test {
 
   core::FakeClock clock;
   core::ScopedTickSource tickSource{&clock};
-  OffscreenTable table{WIDTH, HEIGHT};
+  OffscreenTable table{WIDTH, HEIGHT, PLAYER_RENDER_OPTIONS};
 };
 
 TEST_F(TableMarksTest, EachRimStandsOutFromTheBackgroundAndTheDominoAtEverySetAndColour) {

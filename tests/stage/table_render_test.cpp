@@ -60,7 +60,7 @@ class TableRenderTest : public ::testing::Test {
   core::FakeClock clock;
   core::ScopedTickSource tickSource{&clock};
   ShuffleSeedSource previousSeed = nullptr;
-  OffscreenTable table{WIDTH, HEIGHT};
+  OffscreenTable table{WIDTH, HEIGHT, PLAYER_RENDER_OPTIONS};
   CGameFrame game{table};
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <ostream>
 
+#include "app/offscreen_table.h"
 #include "app/settings.h"
 #include "game/state.h"
 #include "tests/app/main_frame/main_frame_testing.h"
@@ -73,6 +74,22 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartupSettingsTest, testing::ValuesIn(CASES)
                          [](const testing::TestParamInfo<SettingsCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// What pivra.ini says goes to the main frame's 3D window only: a table made after start-up
+// draws as its maker asks, whichever way the file set the game.
+TEST_F(MainFrameTest, TheDrawingSettingsReachOnlyTheMainFramesWindow) {
+  for (const bool antialias : {false, true}) {
+    SCOPED_TRACE(antialias ? "antialias=1" : "antialias=0");
+    ASSERT_NO_FATAL_FAILURE(
+        WriteSettings(antialias ? "[pivra]\nantialias=1\n" : "[pivra]\nantialias=0\n"));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(frame->stageWnd.Stage()->device.device->GetRenderOptions().antialias, antialias);
+    const rm::RenderOptions asked{!antialias, 1};
+    OffscreenTable table(64, 48, asked);
+    ASSERT_TRUE(table.ready);
+    EXPECT_EQ(table.stage.device.device->GetRenderOptions().antialias, asked.antialias);
+  }
+}
 
 // The speed text is read as atof reads it in the "C" locale, then made a step in 0.1..1.0.
 TEST(MoveStepFromSpeed, ReadsTheTextAsAtofThenHoldsTheStep) {
