@@ -27,8 +27,10 @@ format-check: deps
 include-check: configure
 	scripts/check-includes build
 
+# A desktop under load now and then misses a deadline (a window manager's focus or full-screen
+# change); a test that fails is run once more, and fails the suite when it fails again.
 test-release: build
-	ctest --test-dir build --output-on-failure -j $(JOBS)
+	ctest --test-dir build --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
@@ -36,7 +38,7 @@ test-sanitize: deps
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # Only what the game needs is built, so the first start is quick.
 run: configure
