@@ -17,6 +17,7 @@
 #include "app/tick_timer.h"
 #include "display/stage_wnd.h"
 #include "game/game_frame.h"
+#include "game/puter_level.h"
 #include "scene3d/focus_mark.h"
 
 // 0 normally; 1 after Minimize until the first repaint after the restore; 2 until the second.
@@ -56,7 +57,7 @@ class CMainFrame : public QWidget, public SceneTable, public TableSource {
   // The pick handler: a press in the 3D window on `shape` (or on nothing).
   static void OnDominoPicked(C3dShape* shape, int x, int y, void* frame);
 
-  CGameFrame game{*this};
+  CGameFrame game{*this, MakePuterPlayer};
   // Every command, click and timer passes it: nothing reaches the game while a step runs.
   StepGuard guard;
   CStageWnd stageWnd;

@@ -3,6 +3,7 @@
 // hands lie on the table and the pile is drawn down.
 #include "game/auto_player.h"
 #include "game/game_frame.h"
+#include "game/puter_level.h"
 #include "game/table_operations.h"
 
 inline unsigned MidGameSeed() {
@@ -15,7 +16,7 @@ inline void PlayToMidGame(TableOperations& table) {
   g_soundOn = 0;
   g_moveStep = 1.0;
   SetShuffleSeedSource(MidGameSeed);
-  CGameFrame game(table);
+  CGameFrame game(table, MakePuterPlayer);
   game.OnNewGame();
   for (int t = 0; t < 12 && g_playerTurn == 1; ++t) AutoPlayerActs(game);
 }

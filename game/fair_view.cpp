@@ -2,25 +2,62 @@
 
 #include <bit>
 
-void PublicRecord::Restart(int otherCount) {
-  voidCount = otherCount;
+namespace {
+
+const int* OwnHand(Side side) {
+  return side == Side::PUTER ? g_puterHand : g_playerHand;
+}
+const int* OtherHand(Side side) {
+  return side == Side::PUTER ? g_playerHand : g_puterHand;
+}
+
+// What a draw or a pass says the side held nothing of: the open ends, and nothing before the
+// down, when any domino would do.
+int EndsShown() {
+  const SimLine line = LineFromGame();
+  return line.onLine == 0 ? 0 : PlayableValues(line);
+}
+
+}  // namespace
+
+void PublicRecord::Forget() {
+  voidCount = 0;
   for (std::uint8_t& v : voids) v = 0;
 }
 
-void PublicRecord::OtherMoved(int draws, int ends, int played) {
-  for (int k = 0; k < draws && voidCount < HAND_SLOTS; ++k) {
-    // It drew because nothing it held showed an open end; the new domino may.
-    for (int i = 0; i < voidCount; ++i) voids[i] |= static_cast<std::uint8_t>(ends);
-    voids[voidCount++] = 0;
-  }
-  if (played == 0) {
-    for (int i = 0; i < voidCount; ++i) voids[i] |= static_cast<std::uint8_t>(ends);
+void PublicRecord::Restart() {
+  Forget();
+  voidCount = CountDominoes(HandSet(OtherHand(side)));
+}
+
+void PublicRecord::Told(const PlayReport& report) {
+  if (report.event == PlayEvent::DEALT) {
+    Restart();
     return;
   }
+  const Side by = report.byPlayer == 1 ? Side::PLAYER : Side::PUTER;
+  if (by == side) return;  // its own hand it reads from the state
+  if (report.event == PlayEvent::DREW) OtherDrew(EndsShown());
+  if (report.event == PlayEvent::PASSED) OtherPassed(EndsShown());
+  if (report.event == PlayEvent::PLAYED) OtherPlayed(report.domino);
+}
+
+void PublicRecord::OtherDrew(int ends) {
+  if (voidCount == HAND_SLOTS) return;
+  // It drew because nothing it held showed an open end; the new domino may.
+  OtherPassed(ends);
+  voids[voidCount++] = 0;
+}
+
+void PublicRecord::OtherPassed(int ends) {
+  for (int i = 0; i < voidCount; ++i) voids[i] |= static_cast<std::uint8_t>(ends);
+}
+
+void PublicRecord::OtherPlayed(int domino) {
   // The played domino came from an entry that allowed it: take the most telling such entry, so
   // the rest claim no more than is known. When none allowed it (a player may draw holding a
   // play), take the least telling.
-  const int shows = ValueMask(played);
+  const int shows = ValueMask(domino);
   int pick = -1;
   for (int i = 0; i < voidCount; ++i) {
     const bool allows = (voids[i] & shows) == 0;
@@ -31,42 +68,20 @@ void PublicRecord::OtherMoved(int draws, int ends, int played) {
     for (int i = 1; i < voidCount; ++i)
       if (std::popcount(voids[i]) < std::popcount(voids[pick])) pick = i;
   }
-  if (voidCount > 0) voids[pick] = voids[--voidCount];
+  if (voidCount > 0) {
+    voids[pick] = voids[--voidCount];
+    voids[voidCount] = 0;
+  }
 }
 
-FairView PublicRecord::Observe(Side side) {
-  const bool puter = side == Side::PUTER;
+FairView PublicRecord::Observe() const {
   FairView view;
-  view.ownHand = HandSet(puter ? g_puterHand : g_playerHand);
+  view.ownHand = HandSet(OwnHand(side));
   view.line = LineFromGame();
-  view.ownScore = puter ? g_puterScore : g_playerScore;
-  view.otherScore = puter ? g_playerScore : g_puterScore;
+  view.ownScore = side == Side::PUTER ? g_puterScore : g_playerScore;
+  view.otherScore = side == Side::PUTER ? g_playerScore : g_puterScore;
   view.pileCount = BonePileEmpty() ? 0 : BONE_PILE_ENTRIES - g_bonePileNext;
-  view.otherCount = CountDominoes(HandSet(puter ? g_playerHand : g_puterHand));
-
-  // Between two decisions of the same hand the side either drew (same line, one more domino of
-  // its own) or played or passed, after which the other side drew some and played one or passed.
-  bool same = known;
-  if (same && chosen.domino == 0 && last.pileCount > 0) {
-    same = view.line == last.line && view.otherCount == last.otherCount &&
-           view.pileCount == last.pileCount - 1 && (view.ownHand & last.ownHand) == last.ownHand &&
-           CountDominoes(view.ownHand) == CountDominoes(last.ownHand) + 1;
-  } else if (same) {
-    SimLine after = last.line;
-    if (chosen.domino != 0) SimPlay(after, chosen.domino, chosen.arm);
-    const DominoSet added = view.line.onLine & ~after.onLine;
-    const int draws = last.pileCount - view.pileCount;
-    const int played = added != 0 ? std::countr_zero(added) : 0;
-    same = view.ownHand == (last.ownHand & ~Bit(chosen.domino)) &&
-           (view.line.onLine & after.onLine) == after.onLine && CountDominoes(added) <= 1 &&
-           draws >= 0 && view.otherCount == last.otherCount + draws - (played != 0 ? 1 : 0);
-    if (same) OtherMoved(draws, PlayableValues(after), played);
-  }
-  if (!same || voidCount != view.otherCount) Restart(view.otherCount);
-  for (int i = 0; i < voidCount; ++i) view.otherVoids[i] = voids[i];
-
-  known = true;
-  last = view;
-  chosen = SimMove{};
+  view.otherCount = CountDominoes(HandSet(OtherHand(side)));
+  for (int i = 0; i < voidCount && i < view.otherCount; ++i) view.otherVoids[i] = voids[i];
   return view;
 }

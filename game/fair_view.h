@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/hand_sim.h"
+#include "game/play_report.h"
 
 struct FairView {
   DominoSet ownHand = 0;
@@ -23,24 +24,31 @@ struct FairView {
 // The sides of the game state.
 enum class Side { PUTER, PLAYER };
 
-// What a side has seen of the other's draws and passes in this hand. It is told the public
-// state at each of its decisions and what it chose, and works out what happened in between.
+// What a side has seen of the other's draws and passes in this hand, built from what it is told
+// as it happens; the rest of its fair view it reads from the game state when it decides.
 class PublicRecord {
  public:
-  // The fair view of `side` now; the first view of a new hand starts the record afresh.
-  FairView Observe(Side side);
-  // What the side chose in the view it last observed; no domino for a draw or a pass.
-  void Chose(const SimMove& move) { chosen = move; }
-  void Forget() { known = false; }
+  explicit PublicRecord(Side side) : side(side) {}
+
+  // The fair view of the side now.
+  FairView Observe() const;
+  // A new game: nothing is known until the deal.
+  void Forget();
+  // The other hand as the game state holds it now, nothing known of it: a deal, or a game that
+  // was opened.
+  void Restart();
+  // What the table was just told; the open ends are read as they stand when it is told.
+  void Told(const PlayReport& report);
+
+  bool operator==(const PublicRecord&) const = default;
 
  private:
-  void Restart(int otherCount);
-  // The other side drew `draws` dominoes while `ends` were open, then played `played` or passed.
-  void OtherMoved(int draws, int ends, int played);
+  // The other side drew one domino, or passed, while `ends` were open.
+  void OtherDrew(int ends);
+  void OtherPassed(int ends);
+  void OtherPlayed(int domino);
 
-  bool known = false;
-  FairView last;
-  SimMove chosen;
+  Side side;
   int voidCount = 0;
   std::uint8_t voids[HAND_SLOTS] = {};
 };

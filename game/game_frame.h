@@ -3,14 +3,18 @@
 // virtual table, the line of play, the piece motion and the two commands, all over the table
 // operations. A whole turn is one synchronous chain of calls.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "game/puter_player.h"
 #include "game/state.h"
 #include "game/table_operations.h"
 
 class CGameFrame {
  public:
-  explicit CGameFrame(TableOperations& table) : table(table) {}
+  // Puter is made by `makePuter` for g_puterLevel, again whenever the level has changed.
+  CGameFrame(TableOperations& table, PuterPlayerMaker makePuter)
+      : table(table), makePuter(makePuter) {}
   virtual ~CGameFrame() = default;
   CGameFrame(const CGameFrame&) = delete;
   CGameFrame& operator=(const CGameFrame&) = delete;
@@ -55,14 +59,26 @@ class CGameFrame {
 
   TableOperations& Table() { return table; }
 
+  // The Puter in play: the level's, or the one a tool or test put in its place.
+  PuterPlayer& Puter();
+  // A tool's or test's own Puter, kept whatever the level.
+  void UsePuter(std::unique_ptr<PuterPlayer> player);
+  // The game state now holds an opened game: Puter is told.
+  void GameOpened();
+
  private:
   void PlaySound(int wave);
   void TurnPuterHandFaceUp();
   void TurnEnds(int arm, PlacedDomino& record);
   void AdvanceSpinner();
   void PlayerPlays(int slot, int arm);
+  // Tells the table and Puter alike.
+  void Tell(const PlayReport& report);
 
   TableOperations& table;
+  PuterPlayerMaker makePuter;
+  std::unique_ptr<PuterPlayer> puter;
+  int puterLevel = PUTER_CLASSIC;
 };
 
 // Seeds the shuffle; time(NULL) unless a test sets a source. Returns the previous source.

@@ -63,7 +63,7 @@ void CGameFrame::NewHand() {
   WaitMilliseconds(1500);
   table.RenderTable();
   g_drawCount = 0;
-  table.Report({PlayEvent::DEALT});
+  Tell({PlayEvent::DEALT});
 
   if (g_puterDownsNext == 0) {
     ShowStatus(GameText::tr("Status: Player's down"), 0);
@@ -83,5 +83,6 @@ void CGameFrame::OnNewGame() {
   g_playerScore = g_puterScore = 0;
   ShowStatus(GameText::tr("Status: Shuffling..."), 0);
   g_puterDownsNext = 0;
+  Puter().NewGame();
   NewHand();
 }

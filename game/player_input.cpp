@@ -13,7 +13,7 @@ bool SameSpot(const C3dTriple& a, const C3dTriple& b) {
 void CGameFrame::PlayerPlays(int slot, int arm) {
   const int domino = g_playerHand[slot];
   if (PlayDomino(domino, arm, 0) == 0) return;
-  table.Report({PlayEvent::PLAYED, 1, domino, arm});
+  Tell({PlayEvent::PLAYED, 1, domino, arm});
   g_playerHand[slot] = 0;
   g_playerTurn = 0;
   if (AfterPlay(1) != 0) PuterTurn();

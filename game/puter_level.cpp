@@ -4,7 +4,19 @@
 #include "game/puter_choice.h"
 #include "game/strong_search.h"
 
-int g_puterLevel = PUTER_CLASSIC;
+namespace {
+
+class ClassicPuter : public PuterPlayer {
+ public:
+  int Move() override { return ChooseMove(g_puterHand); }
+};
+
+class EasyPuter : public PuterPlayer {
+ public:
+  int Move() override { return ChooseEasyMove(g_puterHand); }
+};
+
+}  // namespace
 
 int PuterLevelFromText(std::string_view text) {
   if (text == "easy") return PUTER_EASY;
@@ -16,21 +28,17 @@ const char* PuterLevelText(int level) {
   return level == PUTER_STRONG ? "strong" : "classic";
 }
 
-SimMove StrongPlayer::Decide(Side side) {
-  const FairView view = seen.Observe(side);
-  const SimMove move = ChooseStrong(view);
-  seen.Chose(move);
-  return move;
+std::unique_ptr<PuterPlayer> MakePuterPlayer(int level) {
+  if (level == PUTER_EASY) return std::make_unique<EasyPuter>();
+  if (level == PUTER_STRONG) return std::make_unique<StrongPuter>();
+  return std::make_unique<ClassicPuter>();
 }
 
-StrongPlayer& PuterStrongPlayer() {
-  static StrongPlayer player;
-  return player;
-}
-
-PuterChooser& PuterChooserSlot() {
-  static PuterChooser chooser;
-  return chooser;
+int StrongPuter::Move() {
+  const SimMove move = ChooseStrong(seen.Observe());
+  if (move.domino == 0) return NO_MOVE;
+  g_puterArm = move.arm;
+  return SlotOf(g_puterHand, move.domino);
 }
 
 int SlotOf(const int* hand, int domino) {
@@ -38,18 +46,4 @@ int SlotOf(const int* hand, int domino) {
     if (domino != 0 && hand[k] == domino) return k;
   }
   return NO_MOVE;
-}
-
-int ChoosePuterMove() {
-  if (PuterChooserSlot()) return PuterChooserSlot()();
-  if (g_puterLevel == PUTER_EASY) return ChooseEasyMove(g_puterHand);
-  if (g_puterLevel != PUTER_STRONG) return ChooseMove(g_puterHand);
-  return ChooseStrongPuterMove();
-}
-
-int ChooseStrongPuterMove() {
-  const SimMove move = PuterStrongPlayer().Decide(Side::PUTER);
-  if (move.domino == 0) return NO_MOVE;
-  g_puterArm = move.arm;
-  return SlotOf(g_puterHand, move.domino);
 }

@@ -1,46 +1,33 @@
 #pragma once
-// Which Puter plays: the classic one (the default), the easy one or the strong one, and the one
-// place where
-// Puter's play is chosen. The level changes only which domino and arm are chosen; drawing,
-// passing and playing go the classic way.
-#include <functional>
+// The Puters of the three levels: the classic one (the default), the easy one and the strong one.
+// The level changes only which domino and arm are chosen; drawing, passing and playing go the
+// classic way.
+#include <memory>
 #include <string_view>
 
 #include "game/fair_view.h"
-
-constexpr int PUTER_CLASSIC = 0;
-constexpr int PUTER_STRONG = 1;
-constexpr int PUTER_EASY = 2;
-
-// The level in play; the classic Puter unless the settings say "strong".
-extern int g_puterLevel;
+#include "game/puter_player.h"
 
 // "easy" and "strong" give those levels; anything else, or nothing, the classic Puter.
 int PuterLevelFromText(std::string_view text);
 const char* PuterLevelText(int level);
 
-// A side that plays the strong way: what it has seen of the other side, and its choice.
-class StrongPlayer {
+// The Puter of a level, for the game frame.
+std::unique_ptr<PuterPlayer> MakePuterPlayer(int level);
+
+// The strong Puter: what it has seen of the player's draws and passes, and its choice.
+class StrongPuter : public PuterPlayer {
  public:
-  // The play for `side` from its fair view; no domino when nothing fits.
-  SimMove Decide(Side side);
-  PublicRecord& record() { return seen; }
+  void NewGame() override { seen.Forget(); }
+  void GameOpened() override { seen.Restart(); }
+  void Told(const PlayReport& report) override { seen.Told(report); }
+  int Move() override;
+
+  const PublicRecord& record() const { return seen; }
 
  private:
-  PublicRecord seen;
+  PublicRecord seen{Side::PUTER};
 };
 
-// The strong player behind Puter.
-StrongPlayer& PuterStrongPlayer();
-
-// Puter's choice as ChooseMove gives it: the slot of g_puterHand to play or NO_MOVE, with the arm
-// in g_puterArm.
-int ChoosePuterMove();
-// The same from the strong player, whatever the level.
-int ChooseStrongPuterMove();
-
-// Tools and tests may put another chooser in Puter's place.
-using PuterChooser = std::function<int()>;
-PuterChooser& PuterChooserSlot();
 // The slot of the hand that holds the domino; NO_MOVE when none does.
 int SlotOf(const int* hand, int domino);

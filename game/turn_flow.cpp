@@ -1,6 +1,5 @@
 // Turns, drawing, passing, and the ends of hands and of the game.
 #include "game/game_frame.h"
-#include "game/puter_level.h"
 #include "game/scoring.h"
 #include "platform/core/game_text.h"
 #include "platform/core/message_types.h"
@@ -42,7 +41,7 @@ void CGameFrame::DrawDomino(int byPlayer) {
                                   "passed.  It's Puter's turn."),
                      MB_OK);
     ++g_passCount;
-    table.Report({PlayEvent::PASSED, 1, 0, 0});
+    Tell({PlayEvent::PASSED, 1, 0, 0});
     PuterTurn();
     return;
   }
@@ -55,21 +54,21 @@ void CGameFrame::DrawDomino(int byPlayer) {
   PlaceDomino(hand[k], slots[k], byPlayer == 1 ? 1 : 0);
   PlaySound(WAVE_LAND);
   table.RenderTable();
-  table.Report({PlayEvent::DREW, byPlayer, byPlayer == 1 ? hand[k] : 0, 0});
+  Tell({PlayEvent::DREW, byPlayer, byPlayer == 1 ? hand[k] : 0, 0});
 }
 
 void CGameFrame::PuterTurn() {
   WaitMilliseconds(1000);
-  int choice = ChoosePuterMove();
+  int choice = Puter().Move();
   while (choice == NO_MOVE && !BonePileEmpty()) {
     DrawDomino(0);
     WaitMilliseconds(500);
-    choice = ChoosePuterMove();
+    choice = Puter().Move();
   }
 
   if (choice != NO_MOVE) {
     PlayDomino(g_puterHand[choice], g_puterArm, 1);
-    table.Report({PlayEvent::PLAYED, 0, g_puterHand[choice], g_puterArm});
+    Tell({PlayEvent::PLAYED, 0, g_puterHand[choice], g_puterArm});
     g_puterHand[choice] = 0;
     g_playerTurn = 1;
     ShowStatus(GameText::tr("Status: Player's turn"), 0);
@@ -79,7 +78,7 @@ void CGameFrame::PuterTurn() {
 
   g_playerTurn = 1;
   ++g_passCount;
-  table.Report({PlayEvent::PASSED, 0, 0, 0});
+  Tell({PlayEvent::PASSED, 0, 0, 0});
   if (g_passCount < PASSES_THAT_BLOCK) {
     if (g_soundOn == 1) {
       table.PlaySound(WAVE_PUTER_PASSES);
@@ -110,7 +109,7 @@ int CGameFrame::AfterPlay(int byPlayer) {
 
   const int score = CountOpenEnds();
   if (score != 0) {
-    table.Report({PlayEvent::SCORED, byPlayer, 0, 0, score});
+    Tell({PlayEvent::SCORED, byPlayer, 0, 0, score});
     if (byPlayer == 1) {
       g_playerScore += score;
       ShowStatus(GameText::tr("Status: Player scores "), score);
@@ -157,7 +156,7 @@ void CGameFrame::HandOver() {
 
 int CGameFrame::GameOver() {
   ShowStatus(GameText::tr("Status: Game over"), 0);
-  table.Report({PlayEvent::GAME_ENDED});
+  Tell({PlayEvent::GAME_ENDED});
   table.MessageBox(g_playerScore < g_puterScore
                        ? GameText::tr("Nice game, but that rascal,\nPuter won again!")
                        : GameText::tr("Congratulations!  You won the game!"),

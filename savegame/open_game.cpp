@@ -69,4 +69,5 @@ void RestoreGame(CGameFrame& game, const SaveGameRecord& record) {
   table.RenderTable();
   g_drawCount = 0;
   g_selectedDomino = NO_SELECTION;
+  game.GameOpened();
 }

@@ -22,6 +22,7 @@
 #include "display/c3d_device.h"
 #include "game/auto_player.h"
 #include "game/game_frame.h"
+#include "game/puter_level.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/clock.h"
 #include "savegame/save_game_record.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "render-table: cannot make a device of %dx%d\n", width, height);
     return 1;
   }
-  CGameFrame game(table);
+  CGameFrame game(table, MakePuterPlayer);
   table.BuildTableScene();
   if (startDisplay) {
     game.PlaceDomino(28, C3dTriple(0.0, -7.0, 0.0), 1);

@@ -8,12 +8,11 @@
 #include <random>
 
 #include "game/puter_level.h"
-#include "platform/core/scoped_hook.h"
+#include "tests/game/choosing_puter.h"
 #include "tests/game/recording_table.h"
 
 namespace {
 
-using ChooserHook = platform::ScopedHook<PuterChooser, &PuterChooserSlot>;
 constexpr int PLAYER = 0, PUTER = 1;
 
 unsigned dealSeed = 0;
@@ -135,7 +134,7 @@ class HandSimTest : public ::testing::Test, public GameFixture {
 };
 
 TEST_F(HandSimTest, WholeHandsScoreTheSameInTheGameAndTheSimulation) {
-  ChooserHook hook([this]() -> int {
+  game.UsePuter(std::make_unique<ChoosingPuter>([this]() -> int {
     if (!CanPlay(g_puterHand)) {
       if (BonePileEmpty()) Pass(PUTER);
       return NO_MOVE;
@@ -143,7 +142,7 @@ TEST_F(HandSimTest, WholeHandsScoreTheSameInTheGameAndTheSimulation) {
     const SimMove move = Decide(PUTER);
     g_puterArm = move.arm;
     return SlotOf(g_puterHand, move.domino);
-  });
+  }));
   for (unsigned s = 1; s <= 40; ++s) {
     PlayGame(s);
     if (HasFailure()) return;

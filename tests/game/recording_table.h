@@ -2,11 +2,13 @@
 // A table that records what the game does to it, and keeps each domino's transform the way a
 // frame would, so that positions read back and face-up tests work.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/game_frame.h"
+#include "game/puter_level.h"
 #include "platform/core/clock.h"
 
 // A fake clock that also remembers every wait's sleep.
@@ -49,7 +51,10 @@ class RecordingTable : public TableOperations {
   void SetPaneText(int pane, const std::string& text) override;
   void MessageBox(const std::string& text, unsigned type) override;
   void PlaySound(int wave) override;
-  void Report(const PlayReport& report) override { reports.push_back(report); }
+  void Report(const PlayReport& report) override {
+    reports.push_back(report);
+    if (onReport) onReport(report);
+  }
 
   // Pips toward the viewer (who looks along +z): the shape's z axis still points away.
   bool FaceUp(int domino) const { return shapes[domino].transform.m[2][2] > 0.5; }
@@ -65,6 +70,8 @@ class RecordingTable : public TableOperations {
   std::string panes[6];
   std::vector<TableEvent> events;
   std::vector<PlayReport> reports;
+  // Hears each report as the table does, when a test sets it.
+  std::function<void(const PlayReport&)> onReport;
   // How many reports there were when the table was last built: those after are this hand's.
   std::size_t reportsAtBuild = 0;
 };
@@ -77,7 +84,7 @@ class GameFixture {
 
   RecordingClock clock;
   RecordingTable table;
-  CGameFrame game{table};
+  CGameFrame game{table, MakePuterPlayer};
 
   static unsigned seed;
 

@@ -66,7 +66,6 @@ class WholeGamesTest : public ReachableStatesTest {
                  bool eager = false) {
     for (unsigned s = 1; s <= games; ++s) {
       ResetGameState();
-      PuterStrongPlayer().record().Forget();
       g_puterLevel = level;
       handSeed = s * 1000;
       g_moveStep = 1.0;

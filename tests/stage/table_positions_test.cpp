@@ -14,6 +14,7 @@
 #include "app/scene_table.h"
 #include "game/game_frame.h"
 #include "game/layout.h"
+#include "game/puter_level.h"
 #include "platform/core/clock.h"
 #include "tests/game/recording_table.h"
 #include "tests/scene3d/table_testing.h"
@@ -132,7 +133,7 @@ class TablePositionsTest : public testing::Test {
   core::FakeClock clock;
   core::ScopedTickSource tickSource{&clock};
   Table table;
-  CGameFrame game{table};
+  CGameFrame game{table, MakePuterPlayer};
 };
 
 using Tables = testing::Types<RecordingTable, RealTable>;

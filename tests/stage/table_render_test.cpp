@@ -8,6 +8,7 @@
 #include "app/offscreen_table.h"
 #include "game/auto_player.h"
 #include "game/game_frame.h"
+#include "game/puter_level.h"
 #include "platform/core/clock.h"
 
 namespace {
@@ -61,7 +62,7 @@ class TableRenderTest : public ::testing::Test {
   core::ScopedTickSource tickSource{&clock};
   ShuffleSeedSource previousSeed = nullptr;
   OffscreenTable table{WIDTH, HEIGHT};
-  CGameFrame game{table};
+  CGameFrame game{table, MakePuterPlayer};
 };
 
 bool IsBackground(std::uint32_t pixel) {
