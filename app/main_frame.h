@@ -10,15 +10,15 @@
 #include "app/aids/table_aids.h"
 #include "app/commands.h"
 #include "app/keyboard_play.h"
-#include "app/scene_table.h"
 #include "app/status_bar.h"
 #include "app/step_guard.h"
 #include "app/table_accessible.h"
 #include "app/tick_timer.h"
 #include "display/stage_wnd.h"
-#include "game/game_frame.h"
-#include "game/puter_level.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/game_frame.h"
 #include "scene3d/focus_mark.h"
+#include "tables/scene_table.h"
 
 // 0 normally; 1 after Minimize until the first repaint after the restore; 2 until the second.
 extern int g_restoreState;

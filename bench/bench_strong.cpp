@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "game/auto_player.h"
-#include "game/headless_table.h"
-#include "game/puter_choice.h"
-#include "game/puter_level.h"
-#include "game/strong_search.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_choice.h"
+#include "game/puter/puter_level.h"
+#include "game/puter/strong_search.h"
 #include "platform/core/clock.h"
+#include "tables/headless_table.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The table the benchmarks draw: a seeded game played on for 12 turns, so a long line and both
 // hands lie on the table and the pile is drawn down.
-#include "game/auto_player.h"
-#include "game/game_frame.h"
-#include "game/puter_level.h"
-#include "game/table_operations.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/game_frame.h"
+#include "game/rules/table_operations.h"
 
 inline unsigned MidGameSeed() {
   return 5;

@@ -1,6 +1,6 @@
 #include "savegame/open_game.h"
 
-#include "game/layout.h"
+#include "game/rules/layout.h"
 #include "platform/core/game_text.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "game/easy_choice.h"
-#include "game/game_frame.h"
-#include "game/headless_table.h"
-#include "game/puter_choice.h"
-#include "game/puter_level.h"
-#include "game/strong_search.h"
+#include "game/puter/easy_choice.h"
+#include "game/puter/puter_choice.h"
+#include "game/puter/puter_level.h"
+#include "game/puter/strong_search.h"
+#include "game/rules/game_frame.h"
 #include "platform/core/clock.h"
+#include "tables/headless_table.h"
 #include "tools/match_jobs.h"
 
 namespace {

@@ -18,14 +18,14 @@
 #include <cstring>
 #include <string>
 
-#include "app/offscreen_table.h"
 #include "display/c3d_device.h"
-#include "game/auto_player.h"
-#include "game/game_frame.h"
-#include "game/puter_level.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/game_frame.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/clock.h"
 #include "savegame/save_game_record.h"
+#include "tables/offscreen_table.h"
 
 namespace {
 

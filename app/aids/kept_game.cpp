@@ -9,7 +9,7 @@
 #include "app/aids/aid_settings.h"
 #include "app/aids/end_question.h"
 #include "app/aids/state_folder.h"
-#include "game/playable.h"
+#include "game/rules/playable.h"
 #include "platform/core/atomic_file.h"
 #include "savegame/open_game.h"
 #include "savegame/save_game_record.h"

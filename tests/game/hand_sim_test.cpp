@@ -1,15 +1,15 @@
 // The strong Puter's simulation against the real game over whole hands: from each deal, the same
 // choices both ways (random legal plays; a side draws only when nothing fits), and at every
 // decision, every hand's end (played out or blocked) and the game's end the scores agree.
-#include "game/hand_sim.h"
+#include "game/puter/hand_sim.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "game/puter_level.h"
-#include "tests/game/choosing_puter.h"
-#include "tests/game/recording_table.h"
+#include "game/puter/puter_level.h"
+#include "game/testing/choosing_puter.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <random>
 #include <vector>
 
-#include "game/auto_player.h"
-#include "game/puter_choice.h"
-#include "game/puter_level.h"
-#include "tests/game/choosing_puter.h"
-#include "tests/game/consistency.h"
-#include "tests/game/game_snapshot.h"
-#include "tests/game/recording_table.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_choice.h"
+#include "game/puter/puter_level.h"
+#include "game/testing/choosing_puter.h"
+#include "game/testing/consistency.h"
+#include "game/testing/game_snapshot.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "game/auto_player.h"
-#include "game/puter_level.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_level.h"
+#include "game/testing/recording_table.h"
 #include "savegame/open_game.h"
 #include "savegame/save_game_record.h"
-#include "tests/game/recording_table.h"
 
 namespace {
 

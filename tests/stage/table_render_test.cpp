@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "app/offscreen_table.h"
-#include "game/auto_player.h"
-#include "game/game_frame.h"
-#include "game/puter_level.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/game_frame.h"
 #include "platform/core/clock.h"
+#include "tables/offscreen_table.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "app/settings.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "tests/app/main_frame/main_frame_testing.h"
 
 namespace {
