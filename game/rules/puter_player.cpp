@@ -5,7 +5,7 @@ int g_puterLevel = PUTER_CLASSIC;
 
 PuterPlayer& CGameFrame::Puter() {
   if (makePuter != nullptr && (puter == nullptr || puterLevel != g_puterLevel)) {
-    // A level chosen mid-game plays from the next move, knowing only what the table shows.
+    // A level chosen mid-game plays from the next move, knowing only what it is told from then.
     puterLevel = g_puterLevel;
     puter = makePuter(puterLevel);
     puter->GameOpened();
@@ -25,5 +25,7 @@ void CGameFrame::GameOpened() {
 
 void CGameFrame::Tell(const PlayReport& report) {
   table.Report(report);
-  Puter().Told(report);
+  // A level chosen since takes the game as it stands when it is next asked, not halfway
+  // through a report.
+  if (puter != nullptr) puter->Told(report);
 }
