@@ -8,7 +8,7 @@
 #include "app/aids/aid_settings.h"
 #include "app/language.h"
 #include "app/settings.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/shell/profile.h"
 #include "platform/sound/sound.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/playable.h"
+#include "game/rules/playable.h"
 
 int LiftedSlot() {
   if (g_selectedDomino == NO_SELECTION) return -1;

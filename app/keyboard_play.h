@@ -4,7 +4,7 @@
 // The mark shows from the first key on and goes at the next mouse press, so a game played with
 // the mouse never sees it. This class only keeps the focus and says where it is; the main frame
 // turns it into game steps and the 3D mark.
-#include "game/state.h"
+#include "game/rules/state.h"
 
 class KeyboardPlay {
  public:

@@ -10,7 +10,6 @@
 #include "app/aids/table_aids.h"
 #include "app/commands.h"
 #include "app/keyboard_play.h"
-#include "app/scene_table.h"
 #include "app/status_bar.h"
 #include "app/step_guard.h"
 #include "app/table_accessible.h"
@@ -18,8 +17,10 @@
 #include "app/tick_timer.h"
 #include "app/window_mode.h"
 #include "display/stage_wnd.h"
-#include "game/game_frame.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/game_frame.h"
 #include "scene3d/focus_mark.h"
+#include "tables/scene_table.h"
 
 // 0 normally; 1 after Minimize until the first repaint after the restore; 2 until the second.
 extern int g_restoreState;
@@ -58,7 +59,7 @@ class CMainFrame : public QWidget, public SceneTable, public TableSource {
   // The pick handler: a press in the 3D window on `shape` (or on nothing).
   static void OnDominoPicked(C3dShape* shape, int x, int y, void* frame);
 
-  CGameFrame game{*this};
+  CGameFrame game{*this, MakePuterPlayer};
   // Every command, click and timer passes it: nothing reaches the game while a step runs.
   StepGuard guard;
   CStageWnd stageWnd;

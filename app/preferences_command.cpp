@@ -6,7 +6,7 @@
 
 #include "app/prefs_dialog.h"
 #include "app/settings.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/shell/dialog_owner.h"
 #include "platform/shell/profile.h"
 #include "scene3d/domino_table.h"

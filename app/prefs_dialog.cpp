@@ -15,7 +15,7 @@
 #include "app/aids/aid_rows.h"
 #include "app/dialog_units.h"
 #include "app/settings.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/shell/message_box.h"
 #include "platform/shell/profile.h"
 #include "platform/shell/profile_text.h"

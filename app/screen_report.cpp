@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "display/stage_wnd.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/dd/present.h"
 
 bool ReportWanted() {

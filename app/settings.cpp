@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "display/c3d_device.h"
-#include "game/puter_level.h"
-#include "game/state.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/state.h"
 #include "platform/shell/profile.h"
 
 double LeadingDecimal(std::string_view text) {

@@ -5,7 +5,7 @@
 
 #include "app/table_words.h"
 #include "display/stage_wnd.h"
-#include "game/playable.h"
+#include "game/rules/playable.h"
 
 namespace {
 

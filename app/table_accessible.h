@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/keyboard_play.h"
-#include "game/play_report.h"
+#include "game/rules/play_report.h"
 
 class CStageWnd;
 class TableItem;

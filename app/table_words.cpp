@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "game/state.h"
+#include "game/rules/state.h"
 
 namespace {
 

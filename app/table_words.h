@@ -4,7 +4,7 @@
 // translator (context "Table").
 #include <QString>
 
-#include "game/play_report.h"
+#include "game/rules/play_report.h"
 
 // "six four"; a double is "double five".
 QString DominoName(int domino);

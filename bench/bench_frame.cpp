@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 
-#include "app/scene_table.h"
 #include "bench/mid_game.h"
 #include "display/stage_wnd.h"
 #include "platform/core/clock.h"
 #include "platform/dd/present.h"
+#include "tables/scene_table.h"
 
 namespace {
 

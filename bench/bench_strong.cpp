@@ -2,15 +2,15 @@
 // from a full hand) and the later decisions with a choice. One decision per iteration.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
-#include "game/auto_player.h"
-#include "game/headless_table.h"
-#include "game/puter_choice.h"
-#include "game/puter_level.h"
-#include "game/strong_search.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_choice.h"
+#include "game/puter/puter_level.h"
+#include "game/puter/strong_search.h"
 #include "platform/core/clock.h"
-#include "platform/core/scoped_hook.h"
+#include "tables/headless_table.h"
 
 namespace {
 
@@ -19,27 +19,33 @@ unsigned NextSeed() {
   return handSeed++ * 2654435761u;
 }
 
-// The strong Puter's views with a choice in seeded games against the scripted player.
-std::vector<FairView> CollectViews(bool downs) {
-  std::vector<FairView> views;
-  StrongPlayer strong;
-  handSeed = 1;
-  platform::ScopedHook<PuterChooser, &PuterChooserSlot> hook([&] {
-    PublicRecord copy = strong.record();
-    const FairView view = copy.Observe(Side::PUTER);
+// The strong Puter, keeping the views of its decisions with a choice, downs or the others.
+class CollectingPuter : public StrongPuter {
+ public:
+  CollectingPuter(bool downs, std::vector<FairView>& views) : downs(downs), views(views) {}
+  int Move() override {
+    const FairView view = record().Observe();
     SimMove moves[MAX_MOVES];
     if (LegalMoves(view.line, view.ownHand, moves) > 1 && (view.line.length[0] == 0) == downs)
       views.push_back(view);
-    const SimMove move = strong.Decide(Side::PUTER);
-    if (move.domino == 0) return NO_MOVE;
-    g_puterArm = move.arm;
-    return SlotOf(g_puterHand, move.domino);
-  });
+    return StrongPuter::Move();
+  }
+
+ private:
+  bool downs;
+  std::vector<FairView>& views;
+};
+
+// The strong Puter's views with a choice in seeded games against the scripted player.
+std::vector<FairView> CollectViews(bool downs) {
+  std::vector<FairView> views;
+  handSeed = 1;
   core::FakeClock clock;
   core::ScopedTickSource ticks(&clock);
   const ShuffleSeedSource previous = SetShuffleSeedSource(NextSeed);
   HeadlessTable table;
-  CGameFrame game(table);
+  CGameFrame game(table, MakePuterPlayer);
+  game.UsePuter(std::make_unique<CollectingPuter>(downs, views));
   for (int g = 0; g < 8; ++g) {
     ResetGameState();
     g_soundOn = 0;

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/offscreen_table.h"
 #include "bench/mid_game.h"
 #include "platform/core/clock.h"
+#include "tables/offscreen_table.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "fuzz/open_check.h"
 
 #include "fuzz/history_check.h"
-#include "game/auto_player.h"
+#include "game/puter/auto_player.h"
+#include "game/testing/consistency.h"
+#include "game/testing/recording_table.h"
 #include "savegame/open_game.h"
 #include "savegame/save_game_record.h"
-#include "tests/game/consistency.h"
-#include "tests/game/recording_table.h"
 
 namespace {
 

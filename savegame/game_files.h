@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/game_frame.h"
+#include "game/rules/game_frame.h"
 
 // Shows the Open (save = false) or Save (save = true) file dialog with this title; the chosen
 // path, or empty when the player cancelled.

@@ -1,6 +1,6 @@
 #include "savegame/open_game.h"
 
-#include "game/layout.h"
+#include "game/rules/layout.h"
 #include "platform/core/game_text.h"
 
 namespace {
@@ -69,4 +69,5 @@ void RestoreGame(CGameFrame& game, const SaveGameRecord& record) {
   table.RenderTable();
   g_drawCount = 0;
   g_selectedDomino = NO_SELECTION;
+  game.GameOpened();
 }

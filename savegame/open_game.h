@@ -1,6 +1,6 @@
 #pragma once
 // Putting a saved game back on the table.
-#include "game/game_frame.h"
+#include "game/rules/game_frame.h"
 #include "savegame/save_game_record.h"
 
 // Rebuilds the table from a record that DecodeSaveGame accepted: both hands back in their

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/state.h"
+#include "game/rules/state.h"
 
 constexpr std::size_t SAVE_GAME_BYTES = 417;
 

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/offscreen_table.h"
-#include "game/state.h"
+#include "game/rules/state.h"
+#include "tables/offscreen_table.h"
 
 namespace {
 

@@ -8,15 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
-#include "game/easy_choice.h"
-#include "game/game_frame.h"
-#include "game/headless_table.h"
-#include "game/puter_choice.h"
-#include "game/puter_level.h"
+#include "game/puter/easy_choice.h"
+#include "game/puter/puter_choice.h"
+#include "game/puter/puter_level.h"
+#include "game/puter/strong_search.h"
+#include "game/rules/game_frame.h"
 #include "platform/core/clock.h"
-#include "platform/core/scoped_hook.h"
+#include "tables/headless_table.h"
 #include "tools/match_jobs.h"
 
 namespace {
@@ -54,9 +55,12 @@ SimMove FirstFit(const int* hand) {
 }
 
 struct Seat {
+  Seat(Kind kind, Side side, std::vector<std::uint32_t>* micros)
+      : kind(kind), side(side), seen(side), micros(micros) {}
+
   Kind kind;
   Side side;
-  StrongPlayer strong;
+  PublicRecord seen;  // what a strong side has been told of the other's draws and passes
   std::vector<std::uint32_t>* micros;
 
   // Only decisions with two or more legal plays are timed: the rest choose nothing.
@@ -67,7 +71,7 @@ struct Seat {
     const auto start = std::chrono::steady_clock::now();
     SimMove move;
     if (kind == Kind::STRONG) {
-      move = strong.Decide(side);
+      move = ChooseStrong(seen.Observe());
     } else if (kind == Kind::FIRST_FIT) {
       move = FirstFit(hand);
     } else if (kind == Kind::EASY) {
@@ -83,6 +87,34 @@ struct Seat {
           std::chrono::duration_cast<std::chrono::microseconds>(spent).count()));
     return move;
   }
+};
+
+// Puter's seat as the game frame's Puter: told by the frame, asked by it for its moves.
+class SeatPuter : public PuterPlayer {
+ public:
+  explicit SeatPuter(Seat& seat) : seat(seat) {}
+  void NewGame() override { seat.seen.Forget(); }
+  void GameOpened() override { seat.seen.Restart(); }
+  void Told(const PlayReport& report) override { seat.seen.Told(report); }
+  int Move() override {
+    const SimMove move = seat.Decide();
+    if (move.domino == 0) return NO_MOVE;
+    g_puterArm = move.arm;
+    return SlotOf(g_puterHand, move.domino);
+  }
+
+ private:
+  Seat& seat;
+};
+
+// The player's seat is told what the table is told.
+class SeatTable : public HeadlessTable {
+ public:
+  explicit SeatTable(Seat& seat) : seat(seat) {}
+  void Report(const PlayReport& report) override { seat.seen.Told(report); }
+
+ private:
+  Seat& seat;
 };
 
 // The player's turn through the clicks and the Draw command a person uses.
@@ -109,8 +141,6 @@ void PlayerActs(CGameFrame& game, Seat& seat) {
 
 GameResult PlayGame(const Options& options, int index) {
   GameResult result;
-  HeadlessTable table;
-  CGameFrame game(table);
   ResetGameState();
   g_moveStep = 1.0;
   g_soundOn = 0;
@@ -118,14 +148,11 @@ GameResult PlayGame(const Options& options, int index) {
   handIndex = 0;
   // Side a takes the player's seat (and downs first) in even games, Puter's in odd ones.
   const int playerSide = index % 2;
-  Seat player{options.kinds[playerSide], Side::PLAYER, {}, &result.micros[playerSide]};
-  Seat puter{options.kinds[1 - playerSide], Side::PUTER, {}, &result.micros[1 - playerSide]};
-  platform::ScopedHook<PuterChooser, &PuterChooserSlot> chooser([&puter] {
-    const SimMove move = puter.Decide();
-    if (move.domino == 0) return NO_MOVE;
-    g_puterArm = move.arm;
-    return SlotOf(g_puterHand, move.domino);
-  });
+  Seat player(options.kinds[playerSide], Side::PLAYER, &result.micros[playerSide]);
+  Seat puter(options.kinds[1 - playerSide], Side::PUTER, &result.micros[1 - playerSide]);
+  SeatTable table(player);
+  CGameFrame game(table, MakePuterPlayer);
+  game.UsePuter(std::make_unique<SeatPuter>(puter));
 
   game.OnNewGame();
   for (int actions = 0; g_playerTurn == 1; ++actions) {

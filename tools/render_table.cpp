@@ -18,13 +18,14 @@
 #include <cstring>
 #include <string>
 
-#include "app/offscreen_table.h"
 #include "display/c3d_device.h"
-#include "game/auto_player.h"
-#include "game/game_frame.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/game_frame.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/clock.h"
 #include "savegame/save_game_record.h"
+#include "tables/offscreen_table.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "render-table: cannot make a device of %dx%d\n", width, height);
     return 1;
   }
-  CGameFrame game(table);
+  CGameFrame game(table, MakePuterPlayer);
   table.BuildTableScene();
   if (startDisplay) {
     game.PlaceDomino(28, C3dTriple(0.0, -7.0, 0.0), 1);

@@ -11,7 +11,7 @@
 #include "app/aids/aid_report.h"
 #include "app/aids/aid_settings.h"
 #include "app/settings.h"
-#include "game/puter_level.h"
+#include "game/puter/puter_level.h"
 #include "platform/shell/profile.h"
 
 namespace {

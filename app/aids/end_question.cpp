@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "app/aids/aid_settings.h"
-#include "game/playable.h"
+#include "game/rules/playable.h"
 #include "platform/shell/dialog_owner.h"
 #include "platform/shell/message_box.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/aids/aid_settings.h"
 #include "app/aids/end_question.h"
-#include "game/playable.h"
+#include "game/rules/playable.h"
 #include "platform/core/atomic_file.h"
 #include "platform/shell/state_folder.h"
 #include "savegame/open_game.h"

@@ -3,7 +3,7 @@
 // written through the atomic save. Only a game in progress is kept.
 #include <string>
 
-#include "game/game_frame.h"
+#include "game/rules/game_frame.h"
 
 std::string KeptGamePath();
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/aids/end_question.h"
-#include "game/puter_level.h"
+#include "game/puter/puter_level.h"
 #include "platform/shell/dialog_owner.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "app/aids/aid_report.h"
 #include "app/aids/aid_settings.h"
 #include "app/screen_report.h"
-#include "game/playable.h"
-#include "game/puter_level.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/playable.h"
 #include "platform/core/clock.h"
 
 namespace {

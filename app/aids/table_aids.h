@@ -11,7 +11,7 @@
 #include "app/aids/statistics.h"
 #include "app/status_bar.h"
 #include "display/stage_wnd.h"
-#include "game/play_report.h"
+#include "game/rules/play_report.h"
 #include "scene3d/domino_table.h"
 #include "scene3d/table_marks.h"
 

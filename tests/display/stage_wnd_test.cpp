@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "display/stage_wnd.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/dd/present.h"
 #include "scene3d/domino_table.h"
 #include "tests/display/stage_wnd_testing.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "display/stage_wnd.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "scene3d/domino_table.h"
 #include "tests/display/display_testing.h"
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/auto_player.h"
+#include "game/puter/auto_player.h"
+#include "game/testing/arranged_game.h"
+#include "game/testing/recording_table.h"
 #include "savegame/save_game_record.h"
-#include "tests/game/arranged_game.h"
-#include "tests/game/recording_table.h"
 #include "tests/savegame/unreachable_saves.h"
 
 namespace {

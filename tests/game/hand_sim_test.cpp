@@ -1,19 +1,18 @@
 // The strong Puter's simulation against the real game over whole hands: from each deal, the same
 // choices both ways (random legal plays; a side draws only when nothing fits), and at every
 // decision, every hand's end (played out or blocked) and the game's end the scores agree.
-#include "game/hand_sim.h"
+#include "game/puter/hand_sim.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "game/puter_level.h"
-#include "platform/core/scoped_hook.h"
-#include "tests/game/recording_table.h"
+#include "game/puter/puter_level.h"
+#include "game/testing/choosing_puter.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 
-using ChooserHook = platform::ScopedHook<PuterChooser, &PuterChooserSlot>;
 constexpr int PLAYER = 0, PUTER = 1;
 
 unsigned dealSeed = 0;
@@ -135,7 +134,7 @@ class HandSimTest : public ::testing::Test, public GameFixture {
 };
 
 TEST_F(HandSimTest, WholeHandsScoreTheSameInTheGameAndTheSimulation) {
-  ChooserHook hook([this]() -> int {
+  game.UsePuter(std::make_unique<ChoosingPuter>([this]() -> int {
     if (!CanPlay(g_puterHand)) {
       if (BonePileEmpty()) Pass(PUTER);
       return NO_MOVE;
@@ -143,7 +142,7 @@ TEST_F(HandSimTest, WholeHandsScoreTheSameInTheGameAndTheSimulation) {
     const SimMove move = Decide(PUTER);
     g_puterArm = move.arm;
     return SlotOf(g_puterHand, move.domino);
-  });
+  }));
   for (unsigned s = 1; s <= 40; ++s) {
     PlayGame(s);
     if (HasFailure()) return;

@@ -1,10 +1,10 @@
-#include "game/layout.h"
+#include "game/rules/layout.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/game/recording_table.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/dominoes.h"
-#include "tests/game/recording_table.h"
+#include "game/testing/dominoes.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tests/game/dominoes.h"
-#include "tests/game/recording_table.h"
+#include "game/testing/dominoes.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "game/playable.h"
-#include "tests/game/consistency.h"
-#include "tests/game/recording_table.h"
+#include "game/rules/playable.h"
+#include "game/testing/consistency.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Which dominoes the player can play and where they would lie, held to the game's own play.
-#include "game/playable.h"
+#include "game/rules/playable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "game/auto_player.h"
-#include "tests/game/game_snapshot.h"
-#include "tests/game/recording_table.h"
+#include "game/puter/auto_player.h"
+#include "game/testing/game_snapshot.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 

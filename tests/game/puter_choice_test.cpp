@@ -1,13 +1,13 @@
-#include "game/puter_choice.h"
+#include "game/puter/puter_choice.h"
 
-#include "game/easy_choice.h"
+#include "game/puter/easy_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/game/dominoes.h"
-#include "tests/game/recording_table.h"
+#include "game/testing/dominoes.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 

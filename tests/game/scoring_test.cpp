@@ -1,12 +1,12 @@
-#include "game/scoring.h"
+#include "game/rules/scoring.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "game/testing/dominoes.h"
+#include "game/testing/recording_table.h"
 #include "platform/core/message_types.h"
-#include "tests/game/dominoes.h"
-#include "tests/game/recording_table.h"
 
 namespace {
 

@@ -6,17 +6,15 @@
 #include <random>
 #include <vector>
 
-#include "game/auto_player.h"
-#include "game/puter_choice.h"
-#include "game/puter_level.h"
-#include "platform/core/scoped_hook.h"
-#include "tests/game/consistency.h"
-#include "tests/game/game_snapshot.h"
-#include "tests/game/recording_table.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_choice.h"
+#include "game/puter/puter_level.h"
+#include "game/testing/choosing_puter.h"
+#include "game/testing/consistency.h"
+#include "game/testing/game_snapshot.h"
+#include "game/testing/recording_table.h"
 
 namespace {
-
-using ChooserHook = platform::ScopedHook<PuterChooser, &PuterChooserSlot>;
 
 unsigned handSeed = 0;
 unsigned NextHandSeed() {
@@ -38,7 +36,6 @@ class StrongPuterTest : public ::testing::Test, public GameFixture {
     ResetGameState();
     table.BuildTableScene();
     table.ClearEvents();
-    PuterStrongPlayer().record().Forget();
     handSeed = s * 1000;
     g_soundOn = 0;
     g_moveStep = 1.0;
@@ -70,7 +67,7 @@ std::vector<std::pair<int, int>> RealLegalPlays() {
 TEST_F(StrongPuterTest, SimulationPlaysEveryMoveAsTheGameDoes) {
   std::mt19937 random(7);
   int checked = 0, sideArmPlays = 0, spinnersMade = 0;
-  ChooserHook hook([&]() -> int {
+  game.UsePuter(std::make_unique<ChoosingPuter>([&]() -> int {
     const SimLine line = LineFromGame();
     SimMove moves[MAX_MOVES];
     const int n = LegalMoves(line, HandSet(g_puterHand), moves);
@@ -102,7 +99,7 @@ TEST_F(StrongPuterTest, SimulationPlaysEveryMoveAsTheGameDoes) {
     const SimMove pick = moves[random() % static_cast<unsigned>(n)];
     g_puterArm = pick.arm;
     return SlotOf(g_puterHand, pick.domino);
-  });
+  }));
   for (unsigned s : SEEDS) PlayGame(s);
   EXPECT_GT(checked, 1000);
   EXPECT_GT(sideArmPlays, 50);
@@ -123,27 +120,22 @@ bool PermuteUnseen(std::mt19937& random) {
   return !std::is_permutation(before.begin(), before.begin() + held, unseen.begin());
 }
 
-TEST_F(StrongPuterTest, PermutingTheUnseenDominoesNeverChangesItsMove) {
-  std::mt19937 random(11);
-  int compared = 0, withVoids = 0;
-  ChooserHook hook([&]() -> int {
-    StrongPlayer& strong = PuterStrongPlayer();
-    const PublicRecord before = strong.record();
-    PublicRecord viewer = before;
-    const FairView view = viewer.Observe(Side::PUTER);
+// The strong Puter, which at each move deals the unseen dominoes anew (twice) and expects the
+// same view and the same move from them.
+class PermutingPuter : public StrongPuter {
+ public:
+  int Move() override {
+    const FairView view = record().Observe();
     withVoids += std::any_of(view.otherVoids, view.otherVoids + HAND_SLOTS,
                              [](std::uint8_t v) { return v != 0; });
     GameSnapshot saved;
-    const int slot = ChooseStrongPuterMove();
+    const int slot = StrongPuter::Move();
     const int domino = slot == NO_MOVE ? 0 : g_puterHand[slot];
     const int arm = g_puterArm;
-    const PublicRecord after = strong.record();
     for (int t = 0; t < 2; ++t) {
       if (!PermuteUnseen(random)) continue;
-      PublicRecord permutedViewer = before;
-      EXPECT_EQ(permutedViewer.Observe(Side::PUTER), view);
-      strong.record() = before;
-      const int other = ChooseStrongPuterMove();
+      EXPECT_EQ(record().Observe(), view);
+      const int other = StrongPuter::Move();
       EXPECT_EQ(other == NO_MOVE ? 0 : g_puterHand[other], domino);
       if (domino != 0) {
         EXPECT_EQ(g_puterArm, arm);
@@ -151,13 +143,21 @@ TEST_F(StrongPuterTest, PermutingTheUnseenDominoesNeverChangesItsMove) {
       ++compared;
       saved.Restore();
     }
-    strong.record() = after;
     g_puterArm = arm;
     return slot;
-  });
+  }
+
+  std::mt19937 random{11};
+  int compared = 0, withVoids = 0;
+};
+
+TEST_F(StrongPuterTest, PermutingTheUnseenDominoesNeverChangesItsMove) {
+  auto owned = std::make_unique<PermutingPuter>();
+  PermutingPuter& puter = *owned;
+  game.UsePuter(std::move(owned));
   for (unsigned s : {1u, 5u, 21u, 89u, 144u, 233u}) PlayGame(s);
-  EXPECT_GT(compared, 200);
-  EXPECT_GT(withVoids, 50);
+  EXPECT_GT(puter.compared, 200);
+  EXPECT_GT(puter.withVoids, 50);
 }
 
 // The table's record of a whole game: every placement, move, message and status text.

@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
+#include "game/testing/dominoes.h"
+#include "game/testing/recording_table.h"
 #include "platform/core/message_types.h"
-#include "tests/game/dominoes.h"
-#include "tests/game/recording_table.h"
 
 namespace {
 

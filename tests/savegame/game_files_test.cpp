@@ -15,10 +15,10 @@
 #include <fstream>
 #include <string>
 
-#include "game/auto_player.h"
+#include "game/puter/auto_player.h"
+#include "game/testing/recording_table.h"
 #include "platform/core/atomic_file.h"
 #include "savegame/save_game_record.h"
-#include "tests/game/recording_table.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "game/auto_player.h"
-#include "tests/game/consistency.h"
-#include "tests/game/recording_table.h"
+#include "game/puter/auto_player.h"
+#include "game/testing/consistency.h"
+#include "game/testing/recording_table.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/auto_player.h"
-#include "game/puter_level.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_level.h"
+#include "game/testing/arranged_game.h"
+#include "game/testing/recording_table.h"
 #include "savegame/open_game.h"
 #include "savegame/save_game_record.h"
-#include "tests/game/arranged_game.h"
-#include "tests/game/recording_table.h"
 #include "tests/savegame/unreachable_saves.h"
 
 namespace {
@@ -66,7 +66,6 @@ class WholeGamesTest : public ReachableStatesTest {
                  bool eager = false) {
     for (unsigned s = 1; s <= games; ++s) {
       ResetGameState();
-      PuterStrongPlayer().record().Forget();
       g_puterLevel = level;
       handSeed = s * 1000;
       g_moveStep = 1.0;

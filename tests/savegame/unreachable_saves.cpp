@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "savegame/save_game_record.h"
 
 namespace {

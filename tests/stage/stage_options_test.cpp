@@ -1,9 +1,9 @@
 // Each stage draws as it was made to: stages with other options in one process keep their own.
 #include <gtest/gtest.h>
 
-#include "app/offscreen_table.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/core/clock.h"
+#include "tables/offscreen_table.h"
 
 namespace {
 

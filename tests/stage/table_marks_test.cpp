@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/offscreen_table.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/core/clock.h"
 #include "scene3d/focus_mark.h"
+#include "tables/offscreen_table.h"
 
 namespace {
 

@@ -11,11 +11,12 @@
 #include <tuple>
 #include <vector>
 
-#include "app/scene_table.h"
-#include "game/game_frame.h"
-#include "game/layout.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/game_frame.h"
+#include "game/rules/layout.h"
+#include "game/testing/recording_table.h"
 #include "platform/core/clock.h"
-#include "tests/game/recording_table.h"
+#include "tables/scene_table.h"
 #include "tests/scene3d/table_testing.h"
 
 namespace {
@@ -132,7 +133,7 @@ class TablePositionsTest : public testing::Test {
   core::FakeClock clock;
   core::ScopedTickSource tickSource{&clock};
   Table table;
-  CGameFrame game{table};
+  CGameFrame game{table, MakePuterPlayer};
 };
 
 using Tables = testing::Types<RecordingTable, RealTable>;

@@ -5,10 +5,11 @@
 
 #include <cmath>
 
-#include "app/offscreen_table.h"
-#include "game/auto_player.h"
-#include "game/game_frame.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_level.h"
+#include "game/rules/game_frame.h"
 #include "platform/core/clock.h"
+#include "tables/offscreen_table.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ class TableRenderTest : public ::testing::Test {
   core::ScopedTickSource tickSource{&clock};
   ShuffleSeedSource previousSeed = nullptr;
   OffscreenTable table{WIDTH, HEIGHT, PLAYER_RENDER_OPTIONS};
-  CGameFrame game{table};
+  CGameFrame game{table, MakePuterPlayer};
 };
 
 bool IsBackground(std::uint32_t pixel) {

@@ -13,7 +13,7 @@
 #include "app/prefs_dialog.h"
 #include "app/settings.h"
 #include "dialog_testing.h"
-#include "game/puter_level.h"
+#include "game/puter/puter_level.h"
 #include "platform/shell/profile.h"
 
 namespace {

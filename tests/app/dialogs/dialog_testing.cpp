@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/shell/profile.h"
 
 namespace {

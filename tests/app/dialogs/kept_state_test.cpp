@@ -10,11 +10,11 @@
 #include "app/aids/statistics.h"
 #include "app/aids/statistics_dialog.h"
 #include "dialog_testing.h"
-#include "game/auto_player.h"
-#include "game/puter_level.h"
+#include "game/puter/auto_player.h"
+#include "game/puter/puter_level.h"
+#include "game/testing/recording_table.h"
 #include "platform/shell/state_folder.h"
 #include "savegame/save_game_record.h"
-#include "tests/game/recording_table.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/prefs_dialog.h"
 #include "app/settings.h"
 #include "dialog_testing.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/shell/profile.h"
 #include "scene3d/domino_colors.h"
 #include "scene3d/domino_table.h"

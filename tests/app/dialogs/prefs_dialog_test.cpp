@@ -12,7 +12,7 @@
 
 #include "app/aids/aid_rows.h"
 #include "dialog_testing.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 
 namespace {
 

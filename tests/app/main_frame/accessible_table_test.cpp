@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/table_words.h"
-#include "game/playable.h"
+#include "game/rules/playable.h"
 #include "tests/app/main_frame/main_frame_testing.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "app/aids/aid_settings.h"
 #include "app/aids/end_question.h"
 #include "app/main_frame.h"
-#include "game/playable.h"
+#include "game/rules/playable.h"
 #include "main_frame_testing.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/keyboard_play.h"
 #include "app/table_words.h"
-#include "game/playable.h"
+#include "game/rules/playable.h"
 #include "tests/app/main_frame/main_frame_testing.h"
 
 namespace {

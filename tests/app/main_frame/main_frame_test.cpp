@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/core/message_types.h"
 #include "platform/dd/present.h"
 #include "tests/app/main_frame/main_frame_testing.h"

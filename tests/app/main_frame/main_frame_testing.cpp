@@ -8,10 +8,10 @@
 #include <cmath>
 #include <utility>
 
-#include "game/state.h"
+#include "game/rules/state.h"
+#include "game/testing/consistency.h"
 #include "platform/shell/profile.h"
 #include "scene3d/shape.h"
-#include "tests/game/consistency.h"
 
 CDominoApp* MainFrameTest::app = nullptr;
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <ostream>
 
-#include "app/offscreen_table.h"
 #include "app/settings.h"
-#include "game/state.h"
+#include "game/rules/state.h"
+#include "tables/offscreen_table.h"
 #include "tests/app/main_frame/main_frame_testing.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A whole hand played with the mouse on the real window: every domino pressed where the engine
 // shows it, Puter answering each play, until the hand is counted and the next one dealt.
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "tests/app/main_frame/main_frame_testing.h"
 
 namespace {

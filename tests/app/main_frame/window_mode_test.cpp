@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/window_mode.h"
-#include "game/state.h"
+#include "game/rules/state.h"
 #include "platform/dd/present.h"
 #include "platform/shell/profile.h"
 #include "tests/app/main_frame/main_frame_testing.h"
