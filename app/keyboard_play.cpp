@@ -13,18 +13,12 @@ int LiftedSlot() {
   return -1;
 }
 
-int HandCount() {
-  int n = 0;
-  while (n < HAND_SLOTS && g_playerHand[n] != 0) ++n;
-  return n;
-}
-
 KeyboardPlay::Target KeyboardPlay::Focused() const {
   if (LiftedSlot() >= 0) {
     const std::vector<int> arms = OpenArms();
     if (!arms.empty()) return {Kind::END, arms[std::clamp<int>(endIndex, 0, arms.size() - 1)]};
   }
-  const int n = HandCount();
+  const int n = HandCount(g_playerHand);
   if (n == 0) return {};
   return {Kind::HAND, std::clamp(handSlot, 0, n - 1)};
 }
@@ -58,7 +52,7 @@ bool KeyboardPlay::Move(int step) {
     const int at = std::clamp(endIndex, 0, count - 1);
     endIndex = ((at + step) % count + count) % count;
   } else if (before.kind == Kind::HAND) {
-    handSlot = std::clamp(before.index + step, 0, HandCount() - 1);
+    handSlot = std::clamp(before.index + step, 0, HandCount(g_playerHand) - 1);
   }
   return !(Focused() == before);
 }

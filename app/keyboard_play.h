@@ -41,5 +41,3 @@ class KeyboardPlay {
 
 // The hand slot of the player's lifted domino, or -1.
 int LiftedSlot();
-// Dominoes in the player's hand.
-int HandCount();

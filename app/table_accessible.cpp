@@ -161,7 +161,7 @@ TableAccessible* TableAccessible::Install(CStageWnd* stage, const TableSource& s
 
 std::vector<TableItem*> TableAccessible::Shown() const {
   std::vector<TableItem*> shown;
-  for (int k = 0; k < HandCount(); ++k) shown.push_back(handItems[k]);
+  for (int k = 0; k < HandCount(g_playerHand); ++k) shown.push_back(handItems[k]);
   for (int arm : OpenArms()) shown.push_back(endItems[arm - 1]);
   shown.insert(shown.end(), {puterItem, pileItem, newsItem});
   return shown;
@@ -206,7 +206,8 @@ QString TableAccessible::text(QAccessible::Text t) const {
 TableItem* TableAccessible::ItemFor(const KeyboardPlay::Target& target) const {
   switch (target.kind) {
     case KeyboardPlay::Kind::HAND:
-      return target.index >= 0 && target.index < HandCount() ? handItems[target.index] : nullptr;
+      return target.index >= 0 && target.index < HandCount(g_playerHand) ? handItems[target.index]
+                                                                         : nullptr;
     case KeyboardPlay::Kind::END:
       return target.index >= 1 && target.index <= ARM_COUNT ? endItems[target.index - 1] : nullptr;
     case KeyboardPlay::Kind::NONE:

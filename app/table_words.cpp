@@ -19,17 +19,6 @@ QString PipWord(int value) {
   return value >= 0 && value <= 6 ? Words::tr(WORDS[value]) : QString::number(value);
 }
 
-int PuterCount() {
-  int n = 0;
-  while (n < HAND_SLOTS && g_puterHand[n] != 0) ++n;
-  return n;
-}
-
-int PileCount() {
-  return g_bonePileNext >= FIRST_PILE_DRAW && !BonePileEmpty() ? BONE_PILE_ENTRIES - g_bonePileNext
-                                                               : 0;
-}
-
 }  // namespace
 
 QString DominoName(int domino) {
@@ -64,12 +53,12 @@ QString OpenEndText(int arm) {
 }
 
 QString PuterHandText() {
-  const int n = PuterCount();
+  const int n = HandCount(g_puterHand);
   return n == 1 ? Words::tr("Puter holds one domino") : Words::tr("Puter holds %1 dominoes").arg(n);
 }
 
 QString BonePileText() {
-  const int n = PileCount();
+  const int n = PileLeft();
   return n == 1 ? Words::tr("Bone pile: one domino") : Words::tr("Bone pile: %1 dominoes").arg(n);
 }
 

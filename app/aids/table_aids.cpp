@@ -20,12 +20,6 @@ constexpr int PILE_PANE = 1;
 constexpr int PUTER_HAND_PANE = 3;
 const char* const SPARE_PANE_TEXT = "            ";
 
-int HandCount(const int* hand) {
-  int n = 0;
-  while (n < HAND_SLOTS && hand[n] != 0) ++n;
-  return n;
-}
-
 bool OnLine(int domino) {
   for (const auto& arm : g_arms) {
     for (const PlacedDomino& record : arm) {
@@ -98,8 +92,7 @@ void CTableAids::ShowCounts(CStatusBar* statusBar) {
   if (!wanted && !countsShown) return;
   QString pile = QString::fromLatin1(SPARE_PANE_TEXT), puter = pile;
   if (wanted) {
-    const int left = BONE_PILE_ENTRIES - g_bonePileNext;
-    pile = QCoreApplication::translate("TableAids", "Pile: %1").arg(left < 0 ? 0 : left);
+    pile = QCoreApplication::translate("TableAids", "Pile: %1").arg(PileLeft());
     puter = QCoreApplication::translate("TableAids", "Puter holds: %1").arg(HandCount(g_puterHand));
   }
   countsShown = wanted;

@@ -94,3 +94,14 @@ inline bool Shows(int domino, int value) {
 inline bool BonePileEmpty() {
   return g_bonePileNext >= BONE_PILE_ENTRIES;
 }
+// Dominoes in a hand (hands are packed from slot 0).
+inline int HandCount(const int* hand) {
+  int n = 0;
+  while (n < HAND_SLOTS && hand[n] != 0) ++n;
+  return n;
+}
+// Dominoes left in the bone pile; none before the first deal.
+inline int PileLeft() {
+  return g_bonePileNext < FIRST_PILE_DRAW || BonePileEmpty() ? 0
+                                                             : BONE_PILE_ENTRIES - g_bonePileNext;
+}

@@ -43,7 +43,7 @@ class KeyboardPlayTest : public MainFrameTest {
       return;
     }
     const int handsOver = BoxCount(HAND_OVER);
-    for (int k = 0; k < HandCount(); ++k) {
+    for (int k = 0; k < HandCount(g_playerHand); ++k) {
       const int d = g_playerHand[k];
       ASSERT_NO_FATAL_FAILURE(FocusSlot(k));
       ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_Space));
@@ -132,9 +132,9 @@ TEST_F(KeyboardPlayTest, AWholeHandPlayedByKeysAlone) {
   int played = 0;
   for (int action = 0; action < 200 && BoxCount(HAND_OVER) == handsOver; ++action) {
     ASSERT_EQ(g_playerTurn, 1) << "action " << action;
-    const int inHand = HandCount();
+    const int inHand = HandCount(g_playerHand);
     ASSERT_NO_FATAL_FAILURE(KeyboardActs());
-    played += HandCount() < inHand ? 1 : 0;
+    played += HandCount(g_playerHand) < inHand ? 1 : 0;
     ASSERT_TRUE(Consistent()) << "after action " << action;
   }
   ASSERT_EQ(BoxCount(HAND_OVER), handsOver + 1);
