@@ -69,7 +69,8 @@ class KeyboardPlayer:
 
     def alert(self):
         """The text of an open message box, or None."""
-        box = atspi.first(self.tree(), "alert") or atspi.first(self.tree(), "dialog")
+        tree = self.tree()
+        box = atspi.first(tree, "alert") or atspi.first(tree, "dialog")
         if box is None:
             return None
         return " ".join(atspi.names(box, "label"))
@@ -104,14 +105,15 @@ class KeyboardPlayer:
         focus said again on the table, or a message box that asks to be closed. The news lines
         it brought are kept."""
         mark = self.mark()
+
+        def back_on_the_table():
+            return any(e["type"].startswith("focus") and e["role"] == "list item"
+                       for e in self.since(mark))
+
         self.key(key)
-        wait_for(what, lambda: self.alert() is not None or any(
-            e["type"].startswith("focus") and e["role"] == "list item"
-            for e in self.since(mark)))
+        wait_for(what, lambda: back_on_the_table() or self.alert() is not None)
         self.close_boxes()
-        wait_for(what + " to end", lambda: any(
-            e["type"].startswith("focus") and e["role"] == "list item"
-            for e in self.since(mark)))
+        wait_for(what + " to end", back_on_the_table)
         said = self.news(mark)
         self.said += said
         return said
