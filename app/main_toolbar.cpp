@@ -28,7 +28,7 @@ constexpr Button BUTTONS[] = {
     {2, ID_SAVE_GAME, QT_TRANSLATE_NOOP("Toolbar", "Save this game"), "Ctrl+S"},
     {3, ID_PREFERENCES, QT_TRANSLATE_NOOP("Toolbar", "Pivra Preferences"), "Ctrl+,"},
     {4, ID_HELP, QT_TRANSLATE_NOOP("Toolbar", "Pivra Help"), "F1"},
-    {5, ID_APP_ABOUT, QT_TRANSLATE_NOOP("Toolbar", "About Pivra"), "Ctrl+F1"},
+    {5, ID_APP_ABOUT, QT_TRANSLATE_NOOP("Toolbar", "About Pivra"), "Shift+F1"},
     {6, ID_APP_EXIT, QT_TRANSLATE_NOOP("Toolbar", "Exit Pivra"), "Ctrl+Q"},
     {-1, ID_APP_EXIT, nullptr, nullptr},  // separator
     {7, ID_DRAW_DOMINO, QT_TRANSLATE_NOOP("Toolbar", "Draw a domino"), "D"},

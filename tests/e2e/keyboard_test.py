@@ -19,7 +19,7 @@ EVENTS = ["focus:", "object:state-changed:focused", "object:text-changed:insert"
 VALUES = {"blank": 0, "one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
 HAND_OVER = "This hand is over."
 COMMAND_KEYS = {"Minimize": "Ctrl+M", "New": "Ctrl+N", "Open": "Ctrl+O", "Save": "Ctrl+S",
-                "Pref": "Ctrl+,", "Help": "F1", "About": "Ctrl+F1", "Exit": "Ctrl+Q",
+                "Pref": "Ctrl+,", "Help": "F1", "About": "Shift+F1", "Exit": "Ctrl+Q",
                 "Draw": "D"}
 
 

@@ -22,7 +22,7 @@ COMMANDS = [
     ("Guar.", "Guardar esta partida (Control+S)"),
     ("Pref.", "Preferencias de Pivra (Control+,)"),
     ("Ayuda", "Ayuda de Pivra (F1)"),
-    ("Info", "Acerca de Pivra (Control+F1)"),
+    ("Info", "Acerca de Pivra (Mayúsculas+F1)"),
     ("Salir", "Salir de Pivra (Control+Q)"),
     ("Robar", "Robar una ficha del pozo (D)"),
 ]

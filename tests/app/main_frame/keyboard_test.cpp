@@ -23,7 +23,7 @@ struct ShortcutCase {
 TEST_F(MainFrameTest, EachButtonHasItsShortcutAndItsTooltipNamesIt) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const ShortcutCase cases[] = {{"New", "Ctrl+N"},  {"Open", "Ctrl+O"}, {"Save", "Ctrl+S"},
-                                {"Pref", "Ctrl+,"}, {"Help", "F1"},     {"About", "Ctrl+F1"},
+                                {"Pref", "Ctrl+,"}, {"Help", "F1"},     {"About", "Shift+F1"},
                                 {"Exit", "Ctrl+Q"}, {"Draw", "D"}};
   for (const ShortcutCase& c : cases) {
     QAction* action = ToolbarAction(frame, c.button);
