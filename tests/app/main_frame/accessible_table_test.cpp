@@ -123,7 +123,7 @@ TEST_F(AccessibleTableTest, EveryToolbarCommandHasANameAndADescriptionWithItsKey
     const char* key;
   } commands[] = {{"Minimize", "Ctrl+M"}, {"New", "Ctrl+N"},  {"Open", "Ctrl+O"},
                   {"Save", "Ctrl+S"},     {"Pref", "Ctrl+,"}, {"Help", "F1"},
-                  {"About", "Shift+F1"},   {"Exit", "Ctrl+Q"}, {"Draw", "D"}};
+                  {"About", "Shift+F1"},  {"Exit", "Ctrl+Q"}, {"Draw", "D"}};
   for (const auto& c : commands) {
     QToolButton* button = nullptr;
     for (QToolButton* b : frame->toolBar->findChildren<QToolButton*>()) {
