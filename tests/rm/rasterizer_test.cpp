@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -226,15 +227,18 @@ TEST(AntialiasOrderTest, ThePictureDoesNotDependOnTheOrderOfTheMeshes) {
   EXPECT_TRUE(Overlapping(false) == Overlapping(true));
 }
 
-// A red face over the whole view with a green ball cutting through it: the ball's rim on the face
-// is a line the depth test makes, not an edge of either mesh.
-std::vector<std::uint32_t> BallThroughFace(bool antialias, bool reversed, int threads = 1) {
-  Stage stage(128, 128);
+// A red face across the view with a small green ball sunk into it, as a pip is: the ball's rim
+// on the face is a line the depth test makes, not an edge of either mesh. scale draws the same
+// view that many times wider and higher.
+constexpr std::uint32_t BALL_VIEW = 512;
+std::vector<std::uint32_t> BallThroughFace(bool antialias, bool reversed, int threads = 1,
+                                           std::uint32_t scale = 1) {
+  Stage stage(BALL_VIEW * scale, BALL_VIEW * scale);
   EXPECT_EQ(stage.device->SetRenderOptions({antialias, threads}), S_OK);
   rm::Engine* engine = stage.engine.Get();
   auto face = rm_testing::MakeBox(engine, {6, 6, 0.5f}, {1, 0, 0});
-  auto ball = rm_testing::MakeSphere(engine, 0.8f, 24, {0, 1, 0});
-  const rm::D3DVECTOR faceAt{0, 0, 10}, ballAt{0.1f, -0.05f, 9.6f};
+  auto ball = rm_testing::MakeSphere(engine, 0.12f, 16, {0, 1, 0});
+  const rm::D3DVECTOR faceAt{0, 0, 10}, ballAt{0.013f, -0.021f, 9.54f};
   std::vector<Ref<rm::Frame>> frames;
   for (int i = 0; i < 2; ++i) {
     const bool isFace = (i == 0) != reversed;
@@ -250,33 +254,47 @@ int Holds(std::uint32_t color) {
   return ((color >> 16 & 0xFF) != 0 ? 1 : 0) | ((color >> 8 & 0xFF) != 0 ? 2 : 0);
 }
 
-TEST(AntialiasDepthEdgeTest, WhereSurfacesCrossThePixelsBlendAndNowhereElse) {
+int Difference(std::uint32_t a, std::uint32_t b) {
+  int sum = 0;
+  for (int shift = 0; shift <= 16; shift += 8)
+    sum += std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF));
+  return sum;
+}
+
+TEST(AntialiasDepthEdgeTest, TheRimOfASmallMeshOnAFaceComesCloseToManySamples) {
   const std::vector<std::uint32_t> aliased = BallThroughFace(false, false);
   const std::vector<std::uint32_t> smooth = BallThroughFace(true, false);
-  constexpr int SIDE = 128;
-  int blended = 0, rims = 0;
-  for (int y = 1; y + 1 < SIDE; ++y)
-    for (int x = 1; x + 1 < SIDE; ++x) {
-      const std::size_t at = std::size_t(y) * SIDE + x;
-      EXPECT_NE(Holds(aliased[at]), 3);
-      // On the rim: the aliased picture shows the other surface at a neighbour.
-      bool rim = false;
-      for (const std::size_t n : {at - 1, at + 1, at - SIDE, at + SIDE})
-        rim |= (Holds(aliased[n]) | Holds(aliased[at])) == 3;
-      rims += rim ? 1 : 0;
-      if (Holds(aliased[at]) == 1 && !rim) {
-        EXPECT_EQ(smooth[at], aliased[at]) << x << ", " << y;
+  // The same view at 16 samples per pixel: four times the size, box-filtered.
+  constexpr std::uint32_t SCALE = 4;
+  const std::vector<std::uint32_t> fine = BallThroughFace(false, false, 1, SCALE);
+  int rims = 0;
+  long aliasedError = 0, smoothError = 0;
+  for (std::uint32_t y = 0; y < BALL_VIEW; ++y)
+    for (std::uint32_t x = 0; x < BALL_VIEW; ++x) {
+      std::uint32_t sum[3] = {0, 0, 0};
+      int holds = 0;
+      for (std::uint32_t j = 0; j < SCALE; ++j)
+        for (std::uint32_t i = 0; i < SCALE; ++i) {
+          const std::uint32_t sample = fine[(y * SCALE + j) * BALL_VIEW * SCALE + x * SCALE + i];
+          holds |= Holds(sample);
+          for (int c = 0; c < 3; ++c) sum[c] += sample >> (8 * c) & 0xFF;
+        }
+      std::uint32_t reference = 0;
+      for (int c = 0; c < 3; ++c) reference |= (sum[c] + 8) / 16 << (8 * c);
+      const std::size_t at = std::size_t(y) * BALL_VIEW + x;
+      if (holds != 3) {
+        // Away from the rim the picture is the aliased one.
+        EXPECT_NE(Holds(smooth[at]), 3) << x << ", " << y;
+        continue;
       }
-      if (Holds(smooth[at]) == 3) {
-        ++blended;
-        EXPECT_TRUE(rim) << x << ", " << y;
-      }
+      ++rims;
+      aliasedError += Difference(aliased[at], reference);
+      smoothError += Difference(smooth[at], reference);
     }
-  // Only pixels where both surfaces were drawn at the centre can blend: on the face's side of
-  // the line the ball mostly ends under the face before the centre, and where the line passes
-  // near the middle between two centres neither pixel has a sample across it. Of the rim's
-  // 120 pixels (both sides) 11 blend today.
-  EXPECT_GE(blended, 8) << rims;
+  ASSERT_GT(rims, 20);
+  // Four samples a pixel come within well under half the aliased picture's error.
+  EXPECT_LT(smoothError * 10, aliasedError * 4)
+      << smoothError << " of " << aliasedError << " on " << rims << " pixels";
 }
 
 TEST(AntialiasDepthEdgeTest, TheBlendDoesNotDependOnTheOrderOfTheMeshesOrTheThreads) {

@@ -80,7 +80,8 @@ void BandBins::Sort(BandPool& pool, const std::vector<DrawRecord>& records,
           const RasterVertex& b = work.vertices[index[1]].screen;
           const RasterVertex& cc = work.vertices[index[2]].screen;
           if (ScreenArea(a, b, cc) <= 0) continue;  // faces away or has no area
-          box = ReachedPixels(a, b, cc, soft != 0);
+          // With anti-aliasing any triangle may reach a sampled pixel by its samples alone.
+          box = ReachedPixels(a, b, cc, antialias);
         }
         if (box.maxX < area.left || box.minX >= area.right || box.maxY < area.top ||
             box.minY >= area.bottom || box.minX > box.maxX || box.minY > box.maxY)

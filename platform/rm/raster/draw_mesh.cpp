@@ -47,21 +47,33 @@ bool FacesCamera(const StageVertex& a, const StageVertex& b, const StageVertex& 
   return Dot(Cross(b.view - a.view, c.view - a.view), a.view) < 0;
 }
 
-// Where the mesh can touch, in viewport pixels; all of it when any corner is clipped.
-PixelRect Bounds(const std::vector<StageVertex>& vertices, const PixelRect& viewport) {
+// Where the mesh can touch, in viewport pixels, and the pixels whose samples it may cover; all
+// of the viewport when any corner is clipped.
+void Bounds(const std::vector<StageVertex>& vertices, const PixelRect& viewport, PixelRect* bounds,
+            PixelRect* reached) {
   std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
   for (const StageVertex& v : vertices) {
-    if (v.outcode != 0) return viewport;
+    if (v.outcode != 0) {
+      *bounds = *reached = viewport;
+      return;
+    }
     left = std::min(left, v.screen.x), right = std::max(right, v.screen.x);
     top = std::min(top, v.screen.y), bottom = std::max(bottom, v.screen.y);
   }
-  if (left > right) return {0, 0, 0, 0};
+  if (left > right) {
+    *bounds = *reached = {0, 0, 0, 0};
+    return;
+  }
   // A sample reaches SAMPLE_REACH beyond a pixel centre.
   const std::int32_t margin = SAMPLE_REACH + SUBPIXEL_ONE;
-  return {std::max(viewport.left, (left - margin) >> SUBPIXEL_BITS),
-          std::max(viewport.top, (top - margin) >> SUBPIXEL_BITS),
-          std::min(viewport.right, ((right + margin) >> SUBPIXEL_BITS) + 1),
-          std::min(viewport.bottom, ((bottom + margin) >> SUBPIXEL_BITS) + 1)};
+  *bounds = {std::max(viewport.left, (left - margin) >> SUBPIXEL_BITS),
+             std::max(viewport.top, (top - margin) >> SUBPIXEL_BITS),
+             std::min(viewport.right, ((right + margin) >> SUBPIXEL_BITS) + 1),
+             std::min(viewport.bottom, ((bottom + margin) >> SUBPIXEL_BITS) + 1)};
+  *reached =
+      Intersect(*bounds, {FirstCentreFrom(left - SAMPLE_REACH), FirstCentreFrom(top - SAMPLE_REACH),
+                          LastCentreUpTo(right + SAMPLE_REACH) + 1,
+                          LastCentreUpTo(bottom + SAMPLE_REACH) + 1});
 }
 
 }  // namespace
@@ -89,7 +101,7 @@ void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, boo
   const std::uint32_t planes = PlanesCrossed(volume, TransformPoint(mesh.boundsCentre, m), radius);
   if (planes == ALL_OUTSIDE) return;
   ProcessVertices(record, lights, lit, projection, volume, planes, &work->vertices);
-  work->bounds = Bounds(work->vertices, viewport);
+  Bounds(work->vertices, viewport, &work->bounds, &work->reached);
   if (work->bounds.left >= work->bounds.right || work->bounds.top >= work->bounds.bottom) return;
   work->planes = planes;
   if (!antialias) return;

@@ -19,6 +19,7 @@ struct MeshWork {
   std::vector<std::uint8_t> front;  // per triangle, only when anti-aliasing: faces the camera
   std::uint32_t planes = 0;         // the clip planes the mesh crosses, or ALL_OUTSIDE
   PixelRect bounds{0, 0, 0, 0};     // the viewport pixels it may touch
+  PixelRect reached{0, 0, 0, 0};    // those whose samples it may cover (in bounds)
 };
 
 void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, bool antialias,

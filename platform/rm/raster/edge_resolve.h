@@ -1,9 +1,7 @@
 #pragma once
-// The second half of anti-aliasing: covered pixels along soft edges, and pixels where two
-// surfaces cut through each other (a pip's rim on its domino's face, a line the depth test
-// makes and no edge sees), blended once the whole scene is drawn from the finished picture
-// alone, so that it does not depend on the order of the meshes or the number of bands.
-#include <bit>
+// The second half of anti-aliasing along soft edges: covered pixels that leave samples out,
+// blended once the whole scene is drawn from the finished picture alone, so that it does not
+// depend on the order of the meshes or the number of bands.
 #include <cstdint>
 #include <vector>
 
@@ -31,36 +29,5 @@ void ResolveEdges(const PixelBuffers& buffers, const PixelRect& viewport, std::u
 
 // Writes the resolved colours; after every band has resolved.
 void WriteEdges(const PixelBuffers& buffers, const std::vector<EdgeMark>& marks);
-
-// The two depth slopes of a triangle as a slope buffer keeps them, and back.
-inline std::uint32_t PackSlopes(float perX, float perY) {
-  return (std::bit_cast<std::uint32_t>(perX) & 0xFFFF0000u) |
-         (std::bit_cast<std::uint32_t>(perY) >> 16);
-}
-inline float SlopeX(std::uint32_t packed) {
-  return std::bit_cast<float>(packed & 0xFFFF0000u);
-}
-inline float SlopeY(std::uint32_t packed) {
-  return std::bit_cast<float>(packed << 16);
-}
-
-// Works out each depth edge's colour from the finished picture: near the pixel each surface's
-// depth is its triangle's plane (depth is linear on screen over a triangle). For a neighbour
-// that shows another surface:
-// - when each surface lies behind the other at the other's centre, they cross in between, and
-//   each sample of the pixel where the neighbour's is the nearer takes the neighbour's colour;
-// - when the neighbour's plane lies in front of the pixel's surface at the pixel's centre, the
-//   neighbour's surface must end, cut by this one, inside this pixel (its centre would show it
-//   otherwise): the samples on the neighbour's side take its colour.
-// Only reads the picture.
-// closeDepth as in RasterTarget: a neighbour farther in front is a silhouette, smoothed by its
-// own edges.
-void ResolveDepthEdges(const PixelBuffers& buffers, const SlopeBuffer& slopes, float closeDepth,
-                       std::vector<DepthEdge>* edges);
-
-// Writes the resolved colours of the depth edges that change, and forgets that they were
-// noted; before WriteEdges, so that a pixel on a silhouette keeps the silhouette's blend.
-void WriteDepthEdges(const PixelBuffers& buffers, const SlopeBuffer& slopes,
-                     const std::vector<DepthEdge>& edges);
 
 }  // namespace rm

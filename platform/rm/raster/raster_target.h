@@ -1,6 +1,7 @@
 #pragma once
 // The pixels one rasterization writes: 32-bit XRGB colour and float depth (1 / distance,
 // larger is nearer), both row-major with strides in elements.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -18,28 +19,16 @@ struct EdgeMark {
   std::uint32_t color;    // the resolved colour, once worked out
 };
 
-// A covered pixel where the depth test met another surface so near that the two may cut
-// through each other inside it (see edge_resolve.h); noted once.
-struct DepthEdge {
-  std::int32_t x, y;
-  std::uint32_t color;  // the resolved colour, once worked out
-  bool changes;         // whether the colour differs from the pixel's
-};
+struct SampledBand;  // see sampled_pixels.h
 
-// Per pixel of area, while anti-aliasing: how the depth of the surface the pixel shows changes
-// per pixel right and down (its triangle's gradient), each as the top 16 bits of the float
-// (8 bits of mantissa are plenty to place a crossing among four samples).
-// Beside it, whether a pixel is noted as a depth edge this draw (0 between draws).
-struct SlopeBuffer {
-  std::uint32_t* slopes = nullptr;
-  std::uint8_t* noted = nullptr;
-  PixelRect area{0, 0, 0, 0};
-  std::size_t Index(std::int32_t x, std::int32_t y) const {
-    return std::size_t(y - area.top) * std::size_t(area.right - area.left) +
-           std::size_t(x - area.left);
-  }
-  std::uint32_t& At(std::int32_t x, std::int32_t y) const { return slopes[Index(x, y)]; }
-};
+// A colour from channels in 0..255. Channels stay inside the corners' range up to rounding;
+// the clamp keeps rounding at the edges of huge triangles from wrapping.
+inline std::uint32_t PackColor(float red, float green, float blue) {
+  const auto channel = [](float v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f));
+  };
+  return channel(red) << 16 | channel(green) << 8 | channel(blue);
+}
 
 struct RasterTarget {
   std::uint32_t* color;
@@ -54,11 +43,10 @@ struct RasterTarget {
   bool antialias = false;
   std::uint32_t background = 0;  // what pixels no triangle covers hold: the last clear's colour
   std::vector<EdgeMark>* marks = nullptr;  // this band's, when anti-aliasing
-  // Two depths at a pixel centre closer than this share of the larger may belong to surfaces
-  // that cross inside the pixel: a few pixels' width in depth, relative to the distance.
-  float closeDepth = 0;
-  std::vector<DepthEdge>* depthEdges = nullptr;  // this band's, when anti-aliasing
-  SlopeBuffer slopes = {};                       // likewise
+  // This band's sampled pixels, when anti-aliasing: every triangle that reaches one of their
+  // samples is drawn into them too.
+  SampledBand* sampled = nullptr;
+  bool meshSampled = false;  // the mesh drawn is one of the sampled ones: all its box is
 };
 
 // A corner of a triangle on screen: position in pixels (pixel centres at .5), depth value and

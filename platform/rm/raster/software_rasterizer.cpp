@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/rm/raster/edge_resolve.h"
+#include "platform/rm/raster/sampled_pixels.h"
 
 namespace rm {
 namespace {
@@ -17,10 +18,6 @@ constexpr std::int64_t MIN_THREAD_PIXELS = 65536;
 constexpr std::size_t MIN_SHARED_CORNERS = 16384;
 // More bands than threads, so that a thread that finishes early takes another.
 constexpr int BANDS_PER_THREAD = 4;
-// Surfaces whose depths at a pixel centre differ by less than this many pixels' width (at
-// their distance) may cross inside the pixel: steep ones, such as a sphere where it leaves
-// a face, differ by a few.
-constexpr float CLOSE_DEPTH_PIXELS = 4;
 
 }  // namespace
 
@@ -28,7 +25,7 @@ HRESULT SoftwareRasterizer::SetOptions(const RenderOptions& newOptions) {
   if (!pool.Resize(newOptions.threads)) return E_OUTOFMEMORY;
   try {
     marks.resize(static_cast<std::size_t>(newOptions.threads) * BANDS_PER_THREAD);
-    depthEdges.resize(marks.size());
+    sampled.resize(marks.size());
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
@@ -133,35 +130,40 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
 
   const int count = BandCount(drawn, pool.Threads());
   const bool antialias = options.antialias && marks.size() >= static_cast<std::size_t>(count);
-  const float closeDepth = CLOSE_DEPTH_PIXELS / batch.projection.scale;
-  SlopeBuffer slopeBuffer;
+  // The boxes of small meshes, left to right, drawn sample by sample.
+  sampledBoxes.clear();
+  sampledMesh.assign(records.size(), 0);
   if (antialias) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (meshes[i].planes == ALL_OUTSIDE) continue;
+      const PixelRect reached = Intersect(meshes[i].reached, batch.viewport);
+      sampledMesh[i] = IsSampledMesh(reached, batch.viewport);
+      if (sampledMesh[i]) sampledBoxes.push_back(reached);
+    }
+    std::sort(sampledBoxes.begin(), sampledBoxes.end(),
+              [](const PixelRect& a, const PixelRect& b) { return a.left < b.left; });
+    // Sized before any worker starts.
     const std::size_t pixels = std::size_t(drawn.right - drawn.left) * (drawn.bottom - drawn.top);
-    if (slopes.size() < pixels) slopes.resize(pixels);  // before any worker starts
-    if (noted.size() < pixels) noted.resize(pixels);
-    if (notedDirty) std::fill(noted.begin(), noted.end(), 0);
-    notedDirty = true;
-    slopeBuffer = {slopes.data(), noted.data(), drawn};
+    if (!sampledBoxes.empty() && sampledIndex.size() < pixels) sampledIndex.resize(pixels);
+    if (indexDirty) std::fill(sampledIndex.begin(), sampledIndex.end(), 0);
+    indexDirty = true;
   }
   if (count > 1) bins.Sort(pool, records, meshes, antialias, drawn, count);
   const auto drawBand = [&](int band) {
+    const PixelRect rows = Band(drawn, count, band);
     std::vector<EdgeMark>* bandMarks = antialias ? &marks[band] : nullptr;
-    std::vector<DepthEdge>* bandDepthEdges = antialias ? &depthEdges[band] : nullptr;
-    if (bandMarks) bandMarks->clear(), bandDepthEdges->clear();
-    const RasterTarget target{buffers.color,
-                              buffers.colorStride,
-                              buffers.depth,
-                              buffers.depthStride,
-                              Band(drawn, count, band),
-                              batch.viewport,
-                              antialias,
-                              background,
-                              bandMarks,
-                              closeDepth,
-                              bandDepthEdges,
-                              slopeBuffer};
+    SampledBand* bandSampled = nullptr;
+    if (antialias) {
+      bandMarks->clear();
+      ListSampledPixels(sampledBoxes, rows, sampledIndex.data(), drawn, background, &sampled[band]);
+      if (!sampled[band].pixels.empty()) bandSampled = &sampled[band];
+    }
+    RasterTarget target{buffers.color, buffers.colorStride, buffers.depth, buffers.depthStride,
+                        rows,          batch.viewport,      antialias,     background,
+                        bandMarks,     bandSampled};
     const BinnedTriangle* sorted = count > 1 ? bins.begin(band) : nullptr;
     for (std::size_t i = 0; i < records.size(); ++i) {
+      target.meshSampled = sampledMesh[i] != 0;
       if (count == 1 || !bins.Sorted(i)) {
         RasterMesh(*records[i].mesh, meshes[i], batch.flat, batch.projection, volume, target);
         continue;
@@ -177,15 +179,14 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
   // Edges blend from the finished picture: every band reads before any band writes.
   const auto resolve = [&](int band) {
     ResolveEdges(buffers, batch.viewport, background, &marks[band]);
-    ResolveDepthEdges(buffers, slopeBuffer, closeDepth, &depthEdges[band]);
   };
   pool.Run(count, resolve);
   const auto write = [&](int band) {
-    WriteDepthEdges(buffers, slopeBuffer, depthEdges[band]);
     WriteEdges(buffers, marks[band]);
+    WriteSampledPixels(buffers, sampled[band]);
   };
   pool.Run(count, write);
-  notedDirty = false;
+  indexDirty = false;
   return drawn;
 }
 

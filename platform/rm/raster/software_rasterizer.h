@@ -9,6 +9,7 @@
 #include "platform/rm/raster/band_bins.h"
 #include "platform/rm/raster/band_pool.h"
 #include "platform/rm/raster/draw_mesh.h"
+#include "platform/rm/raster/sampled_pixels.h"
 #include "platform/rm/rasterizer.h"
 
 namespace rm {
@@ -28,14 +29,14 @@ class SoftwareRasterizer final : public Rasterizer {
  private:
   RenderOptions options;
   BandPool pool;
-  std::vector<MeshWork> meshes;                    // one per record of the current batch, reused
-  BandBins bins;                                   // when there is more than one band
-  std::vector<std::vector<EdgeMark>> marks;        // one list per band, reused
-  std::vector<std::vector<DepthEdge>> depthEdges;  // likewise
-  // Over the drawn box, when anti-aliasing; grow only. noted is all 0 between draws.
-  std::vector<std::uint32_t> slopes;
-  std::vector<std::uint8_t> noted;
-  bool notedDirty = false;  // a failed draw may have left some set
+  std::vector<MeshWork> meshes;              // one per record of the current batch, reused
+  BandBins bins;                             // when there is more than one band
+  std::vector<std::vector<EdgeMark>> marks;  // one list per band, reused
+  std::vector<SampledBand> sampled;          // likewise
+  std::vector<PixelRect> sampledBoxes;       // of the current batch
+  std::vector<std::uint8_t> sampledMesh;     // per record: all its box is sampled
+  std::vector<std::uint32_t> sampledIndex;   // over the drawn box (see SampledBand)
+  bool indexDirty = false;                   // a failed draw may have left some set
   // Per buffer row, the columns [left, right) that may hold something: depth is 0 outside
   // depthRows, and the draws since the last clear wrote only inside drawnRows.
   struct RowSpan {

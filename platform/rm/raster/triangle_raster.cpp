@@ -3,23 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rm/raster/sample_raster.h"
+
 #include "platform/rm/raster/edge_resolve.h"
 
 namespace rm {
 namespace {
-
-// Channels stay inside the corners' range 0..255 up to rounding; the clamp keeps rounding
-// at the edges of huge triangles from wrapping.
-std::uint32_t Channel(float v) {
-  return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f));
-}
-
-std::uint32_t Pack(float red, float green, float blue) {
-  return Channel(red) << 16 | Channel(green) << 8 | Channel(blue);
-}
-
-// The number of samples in each mask.
-constexpr std::uint8_t SHARE[1 << SAMPLES] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 // The samples inside every soft edge, as bits; hard edges have passed at the centre.
 std::uint32_t SampleMask(const TriangleSetup& t, const std::int64_t* w) {
@@ -41,33 +30,9 @@ void Mark(const TriangleSetup& t, const std::int64_t* w, std::int32_t x, std::in
   marks->push_back({x, y, z, covered, 0});
 }
 
-// Notes a pixel where the depth test meets a surface close enough to cross this one inside it,
-// once; whichever of the two surfaces is drawn first, the second notes it.
-// Out of line: the raster loop keeps only the test of the two depths.
-[[gnu::noinline]] void NoteCloseDepths(float z, float held, std::uint32_t slopes, std::int32_t x,
-                                       std::int32_t y, const RasterTarget& target) {
-  // Only where the two planes cross within half a pixel of the centre (the kept slopes
-  // on both sides, so that either order decides alike).
-  const std::uint32_t heldSlopes = target.slopes.At(x, y);
-  const float apartX = std::abs(SlopeX(slopes) - SlopeX(heldSlopes));
-  const float apartY = std::abs(SlopeY(slopes) - SlopeY(heldSlopes));
-  if (std::abs(z - held) > 0.5f * (apartX + apartY)) return;
-  std::uint8_t& noted = target.slopes.noted[target.slopes.Index(x, y)];
-  if (noted) return;
-  noted = 1;
-  target.depthEdges->push_back({x, y, 0, false});
-}
-inline void NoteDepthEdge(float z, float held, std::uint32_t slopes, std::int32_t x, std::int32_t y,
-                          const RasterTarget& target) {
-  if (held > 0 && std::abs(z - held) <= target.closeDepth * std::max(z, held))
-    NoteCloseDepths(z, held, slopes, x, y, target);
-}
-
-// ANTIALIAS adds the blended pixels of soft edges, DEPTH_EDGES notes where surfaces may cross
-// inside a pixel; COUNT the test's coverage count.
-template <bool ANTIALIAS, bool DEPTH_EDGES, bool COUNT>
+// ANTIALIAS adds the blended pixels of soft edges; COUNT the test's coverage count.
+template <bool ANTIALIAS, bool COUNT>
 void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t* coverage) {
-  const std::uint32_t slopes = DEPTH_EDGES ? PackSlopes(t.invZ.perX, t.invZ.perY) : 0;
   const std::int64_t reach0 = ANTIALIAS ? t.reach[0] : 0, reach1 = ANTIALIAS ? t.reach[1] : 0,
                      reach2 = ANTIALIAS ? t.reach[2] : 0;
   const std::int64_t inset0 = ANTIALIAS ? t.inset[0] : 0, inset1 = ANTIALIAS ? t.inset[1] : 0,
@@ -77,15 +42,13 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
     const float down = static_cast<float>(y - t.originY);
     std::uint32_t* color = target.color + static_cast<std::size_t>(y) * target.colorStride;
     float* depth = target.depth + static_cast<std::size_t>(y) * target.depthStride;
-    // From the box's first column (inside the slope buffer's area, as the whole box is).
-    std::uint32_t* slopeRow = DEPTH_EDGES ? &target.slopes.At(t.minX, y) : nullptr;
     std::int64_t w[3] = {row0, row1, row2};
     const float zRow = t.invZ.value + down * t.invZ.perY;
     float z = zRow;  // at originX, stepped from there
     const auto shade = [&](float across) {
-      return Pack(t.red.value + down * t.red.perY + across * t.red.perX,
-                  t.green.value + down * t.green.perY + across * t.green.perX,
-                  t.blue.value + down * t.blue.perY + across * t.blue.perX);
+      return PackColor(t.red.value + down * t.red.perY + across * t.red.perX,
+                       t.green.value + down * t.green.perY + across * t.green.perX,
+                       t.blue.value + down * t.blue.perY + across * t.blue.perX);
     };
     bool entered = false;
     for (std::int32_t x = t.minX; x <= t.maxX; ++x) {
@@ -96,12 +59,10 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
       if ((w[0] | w[1] | w[2]) >= 0) {
         entered = true;
         if constexpr (COUNT) ++coverage[static_cast<std::size_t>(y) * target.colorStride + x];
-        if constexpr (DEPTH_EDGES) NoteDepthEdge(zHere, depth[x], slopes, x, y, target);
         if (zHere > depth[x]) {
           // Shading only for pixels that pass the depth test.
           depth[x] = zHere;
           color[x] = shade(across);
-          if constexpr (DEPTH_EDGES) slopeRow[x - t.minX] = slopes;
           if (ANTIALIAS && ((w[0] - inset0) | (w[1] - inset1) | (w[2] - inset2)) < 0)
             Mark(t, w, x, y, zHere, target.marks);
         }
@@ -111,7 +72,7 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
         // picture then does not depend on the order of the meshes. Such a pixel holds its
         // blend's depth negated, so any covered centre still wins it.
         const float held = -depth[x];
-        const std::uint32_t share = held >= 0 ? SHARE[SampleMask(t, w)] : 0;
+        const std::uint32_t share = held >= 0 ? SAMPLE_SHARE[SampleMask(t, w)] : 0;
         if (share != 0 && zHere > 0 && zHere >= held) {
           const std::uint32_t blend = BlendSamples(shade(across), target.background, share);
           // Equal depths keep the larger colour, whichever came first.
@@ -137,15 +98,11 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
 }  // namespace
 
 void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
-  const bool depthEdges = target.depthEdges != nullptr;
-  if (t.soft && depthEdges)
-    Rasterize<true, true, false>(t, target, nullptr);
-  else if (t.soft)
-    Rasterize<true, false, false>(t, target, nullptr);
-  else if (depthEdges)
-    Rasterize<false, true, false>(t, target, nullptr);
+  if (t.soft)
+    Rasterize<true, false>(t, target, nullptr);
   else
-    Rasterize<false, false, false>(t, target, nullptr);
+    Rasterize<false, false>(t, target, nullptr);
+  if (t.sampled) RasterizeSamples(t, *target.sampled);
 }
 
 void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
@@ -160,9 +117,9 @@ void DrawTriangleCounting(const ScreenVertex& a, const ScreenVertex& b, const Sc
   TriangleSetup setup;
   if (!SetUpTriangle(Snap(a), Snap(b), Snap(c), target, false, ALL_EDGES_SOFT, &setup)) return;
   if (setup.soft)
-    Rasterize<true, false, true>(setup, target, coverage);
+    Rasterize<true, true>(setup, target, coverage);
   else
-    Rasterize<false, false, true>(setup, target, coverage);
+    Rasterize<false, true>(setup, target, coverage);
 }
 
 }  // namespace rm

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/rm/raster/sampled_pixels.h"
+
 namespace rm {
 namespace {
 
@@ -38,7 +40,7 @@ namespace {
 
 // Each sample's share of every edge, and how far the edge reaches out for a soft one.
 void SetUpSamples(std::uint32_t softEdges, TriangleSetup* t) {
-  t->soft = true;
+  t->soft = softEdges != 0;
   for (int i = 0; i < 3; ++i) {
     const std::int64_t perX = t->edges[i].stepX / SUBPIXEL_ONE;
     const std::int64_t perY = t->edges[i].stepY / SUBPIXEL_ONE;
@@ -50,6 +52,20 @@ void SetUpSamples(std::uint32_t softEdges, TriangleSetup* t) {
       t->inset[i] = std::max(t->inset[i], -t->sample[i][s]);
     }
   }
+}
+
+// Whether any sampled pixel of the band lies in box.
+bool HoldsSampled(SampledBand& band, const PixelBox& box) {
+  if (box.maxX < band.bounds.left || box.minX >= band.bounds.right || box.maxY < band.bounds.top ||
+      box.minY >= band.bounds.bottom)
+    return false;
+  const std::int32_t top = std::max(box.minY, band.bounds.top);
+  const std::int32_t bottom = std::min(box.maxY, band.bounds.bottom - 1);
+  for (std::int32_t y = top; y <= bottom; ++y) {
+    const auto [first, end] = band.Row(y, box.minX, box.maxX);
+    if (first != end) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -72,7 +88,20 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
   t.maxX = std::min(clip.right - 1, box.maxX);
   t.minY = std::max(clip.top, box.minY);
   t.maxY = std::min(clip.bottom - 1, box.maxY);
-  if (t.minX > t.maxX || t.minY > t.maxY) return false;
+  t.sampled = false;
+  if (target.sampled) {
+    const PixelBox reached = ReachedPixels(a, b, c, true);
+    t.sampleBox = {std::max(clip.left, reached.minX), std::max(clip.top, reached.minY),
+                   std::min(clip.right - 1, reached.maxX), std::min(clip.bottom - 1, reached.maxY)};
+    t.sampled = target.meshSampled
+                    ? t.sampleBox.minX <= t.sampleBox.maxX && t.sampleBox.minY <= t.sampleBox.maxY
+                    : HoldsSampled(*target.sampled, t.sampleBox);
+  }
+  const bool centres = t.minX <= t.maxX && t.minY <= t.maxY;
+  if (!centres && !t.sampled) return false;
+  // Edge values start from the box's first pixel, which a triangle that covers no centre
+  // takes from its samples' box.
+  if (!centres) t.minX = t.sampleBox.minX, t.minY = t.sampleBox.minY;
 
   // Edge i lies opposite corner i, so its value weighs that corner.
   const std::int32_t startX = t.minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
@@ -100,7 +129,8 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
   for (int i = 0; i < 3; ++i)
     if (!IsTopLeft(*v[(i + 1) % 3], *v[(i + 2) % 3])) t.edges[i].value -= 1;
   t.soft = false;
-  if (softEdges) SetUpSamples(softEdges, &t);
+  if (softEdges || t.sampled) SetUpSamples(softEdges, &t);
+  if (!centres) t.maxX = t.minX - 1, t.maxY = t.minY - 1;  // no centre to draw
   return true;
 }
 

@@ -49,9 +49,37 @@ struct Gradient {
 // - a covered pixel some of whose samples lie outside is noted (EdgeMark) and, once the whole
 //   scene is drawn, blended with the pixel beside it on the side of those samples, which shows
 //   what lies there (see edge_resolve.h).
+// Inside the boxes of small meshes every triangle is also drawn sample by sample
+// (see sampled_pixels.h).
 constexpr int SAMPLES = 4;
 constexpr std::int32_t SAMPLE_OFFSET[SAMPLES][2] = {{-2, -6}, {6, -2}, {-6, 2}, {2, 6}};
 constexpr std::int32_t SAMPLE_REACH = 6;  // the largest |offset|
+// The number of samples in each mask of samples as bits.
+constexpr std::uint8_t SAMPLE_SHARE[1 << SAMPLES] = {0, 1, 1, 2, 1, 2, 2, 3,
+                                                     1, 2, 2, 3, 2, 3, 3, 4};
+
+// The pixels a triangle's box reaches, inclusive and not clipped: those whose centres lie in it,
+// or with soft edges those whose samples do.
+struct PixelBox {
+  std::int32_t minX, minY, maxX, maxY;
+};
+// The first pixel whose centre (16 p + 8) is at or right of a subpixel coordinate, and the
+// last at or left of it.
+inline std::int32_t FirstCentreFrom(std::int32_t s) {
+  return (s - SUBPIXEL_ONE / 2 + SUBPIXEL_ONE - 1) >> SUBPIXEL_BITS;
+}
+inline std::int32_t LastCentreUpTo(std::int32_t s) {
+  return (s - SUBPIXEL_ONE / 2) >> SUBPIXEL_BITS;
+}
+inline PixelBox ReachedPixels(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              bool soft) {
+  // Soft edges reach pixels whose samples, not centres, lie inside.
+  const std::int32_t reach = soft ? SAMPLE_REACH : 0;
+  return {FirstCentreFrom(std::min({a.x, b.x, c.x}) - reach),
+          FirstCentreFrom(std::min({a.y, b.y, c.y}) - reach),
+          LastCentreUpTo(std::max({a.x, b.x, c.x}) + reach),
+          LastCentreUpTo(std::max({a.y, b.y, c.y}) + reach)};
+}
 
 struct TriangleSetup {
   std::int32_t minX, minY, maxX, maxY;  // pixel box, inclusive, inside the clip rectangle
@@ -62,6 +90,10 @@ struct TriangleSetup {
   std::int64_t sample[3][SAMPLES];
   std::int64_t reach[3], inset[3];
   bool soft;  // any edge soft
+  // Whether some of the band's sampled pixels lie in sampleBox, the pixels any of whose
+  // samples the triangle may cover (then sample holds every edge's offsets).
+  bool sampled;
+  PixelBox sampleBox;
   Gradient invZ;
   Gradient red, green, blue;
 };
@@ -87,35 +119,12 @@ inline std::int64_t ScreenArea(const RasterVertex& a, const RasterVertex& b,
   return std::int64_t{b.x - a.x} * (c.y - a.y) - std::int64_t{b.y - a.y} * (c.x - a.x);
 }
 
-// The pixels a triangle's box reaches, inclusive and not clipped: those whose centres lie in it,
-// or with soft edges those whose samples do.
-struct PixelBox {
-  std::int32_t minX, minY, maxX, maxY;
-};
-// The first pixel whose centre (16 p + 8) is at or right of a subpixel coordinate, and the
-// last at or left of it.
-inline std::int32_t FirstCentreFrom(std::int32_t s) {
-  return (s - SUBPIXEL_ONE / 2 + SUBPIXEL_ONE - 1) >> SUBPIXEL_BITS;
-}
-inline std::int32_t LastCentreUpTo(std::int32_t s) {
-  return (s - SUBPIXEL_ONE / 2) >> SUBPIXEL_BITS;
-}
-inline PixelBox ReachedPixels(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                              bool soft) {
-  // Soft edges reach pixels whose samples, not centres, lie inside.
-  const std::int32_t reach = soft ? SAMPLE_REACH : 0;
-  return {FirstCentreFrom(std::min({a.x, b.x, c.x}) - reach),
-          FirstCentreFrom(std::min({a.y, b.y, c.y}) - reach),
-          LastCentreUpTo(std::max({a.x, b.x, c.x}) + reach),
-          LastCentreUpTo(std::max({a.y, b.y, c.y}) + reach)};
-}
-
 // Soft edges as bits: bit i for the edge opposite corner i.
 constexpr std::uint32_t ALL_EDGES_SOFT = 7;
 
 // False when the triangle faces away (corners not clockwise on screen), has no area, or
-// covers no pixel of target.clip. With flat set every corner takes a's colour. softEdges
-// counts only when target.antialias is set.
+// covers no pixel of target.clip (its centres, or the samples of a sampled pixel). With flat set
+// every corner takes a's colour. softEdges counts only when target.antialias is set.
 bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                    const RasterTarget& target, bool flat, std::uint32_t softEdges,
                    TriangleSetup* out);
