@@ -1,6 +1,7 @@
 #include "platform/rm/raster/sample_raster.h"
 
 #include <algorithm>
+#include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -34,12 +35,15 @@ struct SampleWalk {
   float depthReach;          // the largest of them
   std::int64_t reach[3];     // per edge, the most a sample adds to the centre's value
 
+  // The samples lie in pairs about the centre (see SetUpSamples).
   explicit SampleWalk(const TriangleSetup& triangle) : t(triangle) {
-    for (int s = 0; s < SAMPLES; ++s)
-      depthStep[s] =
-          (t.invZ.perX * SAMPLE_OFFSET[s][0] + t.invZ.perY * SAMPLE_OFFSET[s][1]) * PIXEL;
-    depthReach = *std::max_element(depthStep, depthStep + SAMPLES);
-    for (int i = 0; i < 3; ++i) reach[i] = *std::max_element(t.sample[i], t.sample[i] + SAMPLES);
+    const float first =
+        (t.invZ.perX * SAMPLE_OFFSET[0][0] + t.invZ.perY * SAMPLE_OFFSET[0][1]) * PIXEL;
+    const float second =
+        (t.invZ.perX * SAMPLE_OFFSET[1][0] + t.invZ.perY * SAMPLE_OFFSET[1][1]) * PIXEL;
+    depthStep[0] = first, depthStep[1] = second, depthStep[2] = -second, depthStep[3] = -first;
+    depthReach = std::max(std::abs(first), std::abs(second));
+    for (int i = 0; i < 3; ++i) reach[i] = t.sampleReach[i];
   }
 
   std::uint32_t Color(float across, float down, std::uint32_t covered) const {
@@ -57,7 +61,8 @@ struct SampleWalk {
     const std::int32_t top = std::max(box.minY, band.top);
     const std::int32_t bottom = std::min(box.maxY, band.bottom - 1);
     for (std::int32_t y = top; y <= bottom; ++y) {
-      const auto [first, end] = band.Row(y, box.minX, box.maxX);
+      const auto [first, end] = t.allSampled ? band.WholeRow(y, box.minX, box.maxX)
+                                             : band.Row(y, box.minX, box.maxX);
       std::int64_t row[3];  // at column 0
       for (int i = 0; i < 3; ++i)
         row[i] = t.edges[i].value + (y - t.minY) * t.edges[i].stepY - t.minX * t.edges[i].stepX;
@@ -115,8 +120,8 @@ void RasterizeSamples(const TriangleSetup& t, SampledBand& band) {
   const SampleWalk walk(t);
   __m128i offsets[3][2];  // per edge, samples 0 and 1, then 2 and 3
   for (int i = 0; i < 3; ++i) {
-    offsets[i][0] = _mm_set_epi64x(t.sample[i][1], t.sample[i][0]);
-    offsets[i][1] = _mm_set_epi64x(t.sample[i][3], t.sample[i][2]);
+    offsets[i][0] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&t.sample[i][0]));
+    offsets[i][1] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&t.sample[i][2]));
   }
   const __m128 steps = _mm_loadu_ps(walk.depthStep);
   const __m128 zero = _mm_setzero_ps();

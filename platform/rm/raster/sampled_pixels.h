@@ -36,6 +36,14 @@ struct SampledBand {
   std::uint32_t* index = nullptr;
   PixelRect area{0, 0, 0, 0};
 
+  // Row y's pixels from first to last, when every one of them is sampled.
+  std::pair<SampledPixel*, SampledPixel*> WholeRow(std::int32_t y, std::int32_t first,
+                                                   std::int32_t last) {
+    const std::uint32_t* row = index + std::size_t(y - area.top) * (area.right - area.left);
+    SampledPixel* begin = &pixels[row[first - area.left] - 1];
+    return {begin, begin + (last - first + 1)};
+  }
+
   // Row y's pixels with first <= x <= last (all inside area).
   std::pair<SampledPixel*, SampledPixel*> Row(std::int32_t y, std::int32_t first,
                                               std::int32_t last) {

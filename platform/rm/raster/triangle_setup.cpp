@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/rm/raster/sampled_pixels.h"
 
@@ -38,19 +39,26 @@ struct Plane {
 
 namespace {
 
-// Each sample's share of every edge, and how far the edge reaches out for a soft one.
+// Each sample's share of every edge, and how far the edge reaches out for a soft one. The
+// samples lie in pairs about the centre, so two products give all four.
+static_assert(SAMPLE_OFFSET[2][0] == -SAMPLE_OFFSET[1][0] &&
+              SAMPLE_OFFSET[2][1] == -SAMPLE_OFFSET[1][1] &&
+              SAMPLE_OFFSET[3][0] == -SAMPLE_OFFSET[0][0] &&
+              SAMPLE_OFFSET[3][1] == -SAMPLE_OFFSET[0][1]);
 void SetUpSamples(std::uint32_t softEdges, TriangleSetup* t) {
   t->soft = softEdges != 0;
   for (int i = 0; i < 3; ++i) {
     const std::int64_t perX = t->edges[i].stepX / SUBPIXEL_ONE;
     const std::int64_t perY = t->edges[i].stepY / SUBPIXEL_ONE;
-    t->reach[i] = 0, t->inset[i] = 0;
-    for (int s = 0; s < SAMPLES; ++s) {
-      t->sample[i][s] = SAMPLE_OFFSET[s][0] * perX + SAMPLE_OFFSET[s][1] * perY;
-      if (!(softEdges & (1u << i))) continue;
-      t->reach[i] = std::max(t->reach[i], t->sample[i][s]);
-      t->inset[i] = std::max(t->inset[i], -t->sample[i][s]);
-    }
+    const std::int64_t first = SAMPLE_OFFSET[0][0] * perX + SAMPLE_OFFSET[0][1] * perY;
+    const std::int64_t second = SAMPLE_OFFSET[1][0] * perX + SAMPLE_OFFSET[1][1] * perY;
+    std::int64_t* sample = t->sample[i];
+    sample[0] = first, sample[1] = second, sample[2] = -second, sample[3] = -first;
+    const std::int64_t most = std::max(std::abs(first), std::abs(second));
+    const bool soft = softEdges & (1u << i);
+    t->sampleReach[i] = most;
+    t->reach[i] = soft ? most : 0;
+    t->inset[i] = soft ? most : 0;
   }
 }
 
@@ -66,6 +74,20 @@ bool HoldsSampled(SampledBand& band, const PixelBox& box) {
     if (first != end) return true;
   }
   return false;
+}
+
+// Whether the triangle's samples may reach a sampled pixel of the band; sets its sample box.
+[[gnu::noinline]] bool ReachesSampled(const RasterVertex& a, const RasterVertex& b,
+                                      const RasterVertex& c, const RasterTarget& target,
+                                      TriangleSetup* t) {
+  const PixelRect& clip = target.clip;
+  const PixelBox reached = ReachedPixels(a, b, c, true);
+  t->sampleBox = {std::max(clip.left, reached.minX), std::max(clip.top, reached.minY),
+                  std::min(clip.right - 1, reached.maxX), std::min(clip.bottom - 1, reached.maxY)};
+  const PixelBox& box = t->sampleBox;
+  if (box.minX > box.maxX || box.minY > box.maxY) return false;
+  t->allSampled = target.meshSampled;
+  return target.meshSampled || HoldsSampled(*target.sampled, box);
 }
 
 }  // namespace
@@ -88,20 +110,17 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
   t.maxX = std::min(clip.right - 1, box.maxX);
   t.minY = std::max(clip.top, box.minY);
   t.maxY = std::min(clip.bottom - 1, box.maxY);
-  t.sampled = false;
-  if (target.sampled) {
-    const PixelBox reached = ReachedPixels(a, b, c, true);
-    t.sampleBox = {std::max(clip.left, reached.minX), std::max(clip.top, reached.minY),
-                   std::min(clip.right - 1, reached.maxX), std::min(clip.bottom - 1, reached.maxY)};
-    t.sampled = target.meshSampled
-                    ? t.sampleBox.minX <= t.sampleBox.maxX && t.sampleBox.minY <= t.sampleBox.maxY
-                    : HoldsSampled(*target.sampled, t.sampleBox);
-  }
   const bool centres = t.minX <= t.maxX && t.minY <= t.maxY;
-  if (!centres && !t.sampled) return false;
-  // Edge values start from the box's first pixel, which a triangle that covers no centre
-  // takes from its samples' box.
-  if (!centres) t.minX = t.sampleBox.minX, t.minY = t.sampleBox.minY;
+  if (__builtin_expect(target.sampled != nullptr, 0)) {
+    t.sampled = ReachesSampled(a, b, c, target, &t);
+    if (!centres && !t.sampled) return false;
+    // Edge values start from the box's first pixel, which a triangle that covers no centre
+    // takes from its samples' box.
+    if (!centres) t.minX = t.sampleBox.minX, t.minY = t.sampleBox.minY;
+  } else {
+    if (!centres) return false;
+    t.sampled = false;
+  }
 
   // Edge i lies opposite corner i, so its value weighs that corner.
   const std::int32_t startX = t.minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
@@ -130,7 +149,7 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
     if (!IsTopLeft(*v[(i + 1) % 3], *v[(i + 2) % 3])) t.edges[i].value -= 1;
   t.soft = false;
   if (softEdges || t.sampled) SetUpSamples(softEdges, &t);
-  if (!centres) t.maxX = t.minX - 1, t.maxY = t.minY - 1;  // no centre to draw
+  if (!centres) t.maxX = t.minX - 1, t.maxY = t.minY - 1;  // no centre to draw, only samples
   return true;
 }
 

@@ -89,10 +89,12 @@ struct TriangleSetup {
   // the most any takes away (both 0 for a hard edge, so that its test is the centre's).
   std::int64_t sample[3][SAMPLES];
   std::int64_t reach[3], inset[3];
-  bool soft;  // any edge soft
+  std::int64_t sampleReach[3];  // the most any sample adds, soft or hard
+  bool soft;                    // any edge soft
   // Whether some of the band's sampled pixels lie in sampleBox, the pixels any of whose
-  // samples the triangle may cover (then sample holds every edge's offsets).
-  bool sampled;
+  // samples the triangle may cover (then sample holds every edge's offsets), and whether all
+  // of the box is sampled.
+  bool sampled, allSampled;
   PixelBox sampleBox;
   Gradient invZ;
   Gradient red, green, blue;
