@@ -61,8 +61,8 @@ struct SampleWalk {
     const std::int32_t top = std::max(box.minY, band.top);
     const std::int32_t bottom = std::min(box.maxY, band.bottom - 1);
     for (std::int32_t y = top; y <= bottom; ++y) {
-      const auto [first, end] = t.allSampled ? band.WholeRow(y, box.minX, box.maxX)
-                                             : band.Row(y, box.minX, box.maxX);
+      const auto [first, end] =
+          t.allSampled ? band.WholeRow(y, box.minX, box.maxX) : band.Row(y, box.minX, box.maxX);
       std::int64_t row[3];  // at column 0
       for (int i = 0; i < 3; ++i)
         row[i] = t.edges[i].value + (y - t.minY) * t.edges[i].stepY - t.minX * t.edges[i].stepX;
