@@ -92,13 +92,18 @@ def check_minimize_and_restore(t):
     """mutter minimizes a window without unmapping it (WM_STATE Iconic, the window still mapped
     in XWayland but not on the monitor), so the window's state and the screen tell it here, not
     whether the window is viewable."""
-    x, wid = t.session.x, t.window[0]
+    x, wid, report = t.session.x, t.window[0], t.session.report
     before = screens.table_area(t.settle(), t.place)
     wm_test.until("the game's window to be minimized (WM_STATE Iconic)",
                   lambda: wm_state(x, wid) == ICONIC, lambda: t.press("icon"))
     own = t.session.capture(wid)
-    wait_for("the game's window gone from the monitor",
-             lambda: t.session.truthful_screenshot() != own)
+    try:
+        wait_for("the game's window gone from the monitor",
+                 lambda: t.session.truthful_screenshot() != own)
+    except Failure as e:
+        report.drain()
+        raise Failure("%s (WM_STATE now %s; the game found itself not minimized %d times)"
+                      % (e, wm_state(x, wid), report.not_minimized))
     wm_test.until("the game's window to come back (WM_STATE Normal)",
                   lambda: wm_state(x, wid) == NORMAL,
                   lambda: t.session.xdotool("windowactivate", str(wid)))
@@ -111,9 +116,15 @@ def check_minimize_and_restore(t):
 
 
 def checks():
-    """The window manager checks, with the minimize as mutter has it."""
+    """The window manager checks, with the minimize as mutter has it, and without the F11 row,
+    left out as under metacity: F11 back to full screen hides and shows the window again (Qt
+    does, to take its frame away) with the full-screen state set on it while hidden, and mutter,
+    like metacity, deletes _NET_WM_STATE from a window it finds withdrawn "so it won't be
+    restored if the app maps it again". Seen once in a loaded run: the game frameless at the
+    normal window's place, most likely because mutter came to the hidden window after the game
+    had set the new state on it."""
     return [(name, check_minimize_and_restore if check is wm_test.check_minimize_and_restore
-             else check, needed) for name, check, needed in wm_test.checks_for("mutter")]
+             else check, needed) for name, check, needed in wm_test.CHECKS]
 
 
 def open_display(display, auth):
