@@ -6,11 +6,16 @@ from mutter's own pictures of its monitor (its screen cast, through PipeWire).
     mutter_test.py PIVRA RENDER_TABLE OUTPUT_FOLDER
 
 The clicks and keys are XTEST's, made in XWayland itself. Headless, mutter has no input device,
-so its seat offers XWayland no Wayland pointer, and XWayland sends a click to the X window under
-its own pointer, where xdotool put it. (Nested in an X server instead, mutter's pointer follows
-the outer server's, and XWayland takes a click only for the surface mutter has given the
-pointer's focus to, which comes later than the motion that moves it there: a click right after a
-motion across windows went to the window it came from, or nowhere.)
+so its seat offers XWayland no Wayland pointer or keyboard: XWayland sends a click to the X window
+under its own pointer, where xdotool put it, and keys to the X input focus, which mutter sets;
+no pointer focus has to come from mutter first, and no motion is needed before a press.
+
+What had looked like lost clicks in an earlier row (mutter nested in an X server, minimize not
+coming): mutter minimizes a window without unmapping it, so a check waiting for the window to be
+unmapped pressed the icon of an already minimized window again and again. And now and then,
+more on a loaded machine, the game came back by itself right after minimizing: Qt told it of
+leaving full screen only after the minimize, which it took for a restore (the minimize now waits
+for Qt's word too).
 """
 import glob
 import os
