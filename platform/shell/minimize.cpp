@@ -4,9 +4,11 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
 #include <QtCore/QThread>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 #include <cstdlib>
 #include <memory>
@@ -63,12 +65,28 @@ bool FullScreenOnServer(xcb_connection_t* connection, xcb_window_t window) {
   return found;
 }
 
-// Until the window manager has taken the full-screen state away (or plainly will not). Input
+// Whether the window system has told the window of a change of its state since this was made.
+class StateToldFilter : public QObject {
+ public:
+  bool told = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    told = told || (event->type() == QEvent::WindowStateChange && event->spontaneous());
+    return false;
+  }
+};
+
+// Until the window manager has taken the full-screen state away (or plainly will not), and Qt
+// has told the window so: told only after the minimize below, Qt takes it for a restore (it
+// knows the window minimized only from WM_STATE), and the game would come back at once. Input
 // waits meanwhile, as it does during a game step.
-void WaitUntilNotFullScreen(xcb_connection_t* connection, xcb_window_t window) {
+void WaitUntilNotFullScreen(xcb_connection_t* connection, xcb_window_t window,
+                            const StateToldFilter& filter) {
   QElapsedTimer waited;
   waited.start();
-  while (FullScreenOnServer(connection, window) && waited.elapsed() < LEAVE_FULL_SCREEN_MS) {
+  while ((FullScreenOnServer(connection, window) || !filter.told) &&
+         waited.elapsed() < LEAVE_FULL_SCREEN_MS) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(POLL_MS);
   }
@@ -78,11 +96,14 @@ void WaitUntilNotFullScreen(xcb_connection_t* connection, xcb_window_t window) {
 
 void ShowMinimized(QWidget* window) {
   xcb_connection_t* connection = X11Connection();
-  if (connection != nullptr && window->isFullScreen()) {
+  if (connection != nullptr && window->isFullScreen() && window->windowHandle() != nullptr) {
     const auto id = static_cast<xcb_window_t>(window->winId());
+    StateToldFilter filter;
+    window->windowHandle()->installEventFilter(&filter);
     window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
     xcb_flush(connection);
-    WaitUntilNotFullScreen(connection, id);
+    WaitUntilNotFullScreen(connection, id, filter);
+    window->windowHandle()->removeEventFilter(&filter);
   }
   window->setWindowState(Qt::WindowMinimized);
   window->setVisible(true);

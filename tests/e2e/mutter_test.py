@@ -1,35 +1,54 @@
 #!/usr/bin/env python3
-"""The real pivra binary under GNOME's mutter as a Wayland compositor, with XWayland: mutter
-nested on an X server of the test's own, so that its output is a window as big as the screen
-(judged from that server's framebuffer) and its seat takes that server's pointer and keyboard.
-The window manager checks of wm_test.py.
+"""The real pivra binary under GNOME's mutter as a Wayland compositor, headless with a virtual
+monitor, the game through mutter's XWayland: the window manager checks of wm_test.py, judged
+from mutter's own pictures of its monitor (its screen cast, through PipeWire).
 
     mutter_test.py PIVRA RENDER_TABLE OUTPUT_FOLDER
 
-Not in ctest yet: clicks reach the nested output only some of the time (New is missed right
-after start-up, and the minimize icon later), so the row is not yet a fair judge.
+The clicks and keys are XTEST's, made in XWayland itself. Headless, mutter has no input device,
+so its seat offers XWayland no Wayland pointer or keyboard: XWayland sends a click to the X window
+under its own pointer, where xdotool put it, and keys to the X input focus, which mutter sets;
+no pointer focus has to come from mutter first, and no motion is needed before a press.
+
+What had looked like lost clicks in an earlier row (mutter nested in an X server, minimize not
+coming): mutter minimizes a window without unmapping it, so a check waiting for the window to be
+unmapped pressed the icon of an already minimized window again and again. And now and then,
+more on a loaded machine, the game came back by itself right after minimizing: Qt told it of
+leaving full screen only after the minimize, which it took for a restore (the minimize now waits
+for Qt's word too).
 """
 import glob
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play  # noqa: E402
+import screens  # noqa: E402
 import wm_test  # noqa: E402
 import xlib  # noqa: E402
-from session import Failure, SCREEN, Session, read_text, wait_for  # noqa: E402
+import xwd  # noqa: E402
+from atspi import CLIENT_PYTHON  # noqa: E402
+from session import DEADLINE, Failure, SCREEN, Session, read_line, read_text, wait_for  # noqa: E402
 
-
-POINTER_TIP = (SCREEN[0] - 8, SCREEN[1] - 8) + SCREEN
+CAST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "mutter_cast.py")
+# ICCCM's WM_STATE values.
+NORMAL, ICONIC = 1, 3
 
 
 class MutterSession(Session):
     def start_mutter(self):
+        """PipeWire with its session manager (the screen cast's way out), mutter, its
+        XWayland, and the cast of its monitor. PipeWire's socket, mutter's Wayland socket and
+        its X displays are in this test's own XDG_RUNTIME_DIR or picked free by mutter."""
+        pipewire = self.spawn("pipewire", ["pipewire"])
+        wait_for("PipeWire's socket", lambda: self.check_alive("pipewire", pipewire) or
+                 os.path.exists(os.path.join(self.runtime, "pipewire-0")))
+        self.spawn("wireplumber", ["wireplumber"])
         socket = "pivra-e2e-%d" % os.getpid()
-        env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % SCREEN)
-        p = self.spawn("mutter", ["mutter", "--nested", "--wayland", "--wayland-display=" + socket],
-                       env=env)
+        p = self.spawn("mutter", ["mutter", "--wayland", "--headless", "--virtual-monitor",
+                                  "%dx%d" % SCREEN, "--wayland-display=" + socket])
         log = os.path.join(self.output, "mutter.log")
 
         def xwayland():
@@ -39,33 +58,78 @@ class MutterSession(Session):
             return found and auth and (found[1], auth[0])
 
         display, auth = wait_for("mutter's XWayland", xwayland)
-        wait_for("mutter's output on the screen", lambda: self.check_alive("mutter", p) or any(
-            self.x.geometry(w) == (0, 0) + SCREEN for w in self.x.windows_named("mutter")))
-        # As under weston: the pointer reaches the nested output by its motion, and stops at
-        # its edges; after the far corner and back both pointers are at the origin.
-        self.xdotool("mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1), "mousemove", "0", "0")
-        self.app_env = dict(self.env, DISPLAY=display, XAUTHORITY=auth, WAYLAND_DISPLAY=socket)
-        # mutter starts XWayland for the first X client; this one waits for it.
+        xlib.on_connection_lost(self.connection_lost)
+        self.app_env = self.screen_env = dict(self.env, DISPLAY=display, XAUTHORITY=auth,
+                                              WAYLAND_DISPLAY=socket)
         self.x = wait_for("mutter's XWayland to take clients", lambda: self.check_alive(
             "mutter", p) or open_display(display, auth))
         wait_for("mutter's window manager (_NET_SUPPORTING_WM_CHECK)",
                  lambda: self.check_alive("mutter", p) or self.x.window_manager_ready())
+        r, w = os.pipe()
+        self.spawn("screen-cast", [CLIENT_PYTHON, CAST, str(w)], pass_fds=(w,))
+        os.close(w)
+        self.cast_node = read_line(r, "mutter's screen cast")
+
+    def screenshot(self):
+        """One picture of mutter's monitor from its screen cast."""
+        path = os.path.join(self.scratch, "cast.rgb")
+        subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", "path=" + self.cast_node,
+                        "num-buffers=1", "!", "videoconvert", "!", "video/x-raw,format=RGB",
+                        "!", "filesink", "location=" + path], env=self.env, check=True,
+                       capture_output=True, timeout=DEADLINE)
+        with open(path, "rb") as f:
+            rgb = f.read()
+        if len(rgb) != SCREEN[0] * SCREEN[1] * 3:
+            raise Failure("the screen cast gave %d bytes, not one %dx%d picture"
+                          % ((len(rgb),) + SCREEN))
+        return xwd.Picture(SCREEN[0], SCREEN[1], rgb)
+
+    def framebuffer(self):
+        return self.screenshot()
 
 
-    def truthful_screenshot(self):
-        """mutter draws the pointer into its output: it rests in the far corner, where at most
-        the tip of its arrow shows, and that box is left out."""
-        self.xdotool("mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
-        return super().truthful_screenshot().masked(POINTER_TIP)
+def wm_state(x, window):
+    state = x.property(window, "WM_STATE")
+    return state[0] if state else None
 
-    def capture(self, window):
-        own = super().capture(window)
-        place = self.x.geometry(window)
-        if not place:
-            return own
-        x, y = place[:2]
-        return own.masked((POINTER_TIP[0] - x, POINTER_TIP[1] - y, POINTER_TIP[2] - x,
-                           POINTER_TIP[3] - y))
+
+def check_minimize_and_restore(t):
+    """mutter minimizes a window without unmapping it (WM_STATE Iconic, the window still mapped
+    in XWayland but not on the monitor), so the window's state and the screen tell it here, not
+    whether the window is viewable."""
+    x, wid, report = t.session.x, t.window[0], t.session.report
+    before = screens.table_area(t.settle(), t.place)
+    wm_test.until("the game's window to be minimized (WM_STATE Iconic)",
+                  lambda: wm_state(x, wid) == ICONIC, lambda: t.press("icon"))
+    own = t.session.capture(wid)
+    try:
+        wait_for("the game's window gone from the monitor",
+                 lambda: t.session.truthful_screenshot() != own)
+    except Failure as e:
+        report.drain()
+        raise Failure("%s (WM_STATE now %s; the game found itself not minimized %d times)"
+                      % (e, wm_state(x, wid), report.not_minimized))
+    wm_test.until("the game's window to come back (WM_STATE Normal)",
+                  lambda: wm_state(x, wid) == NORMAL,
+                  lambda: t.session.xdotool("windowactivate", str(wid)))
+    screens.covers_screen(t.session, t.window, SCREEN)
+    after = screens.table_area(t.settle(), t.place)
+    if after != before:
+        t.session.save(after, "restored-table")
+        raise Failure("the restored window does not show the table: %s"
+                      % after.difference(before))
+
+
+def checks():
+    """The window manager checks, with the minimize as mutter has it, and without the F11 row,
+    left out as under metacity: F11 back to full screen hides and shows the window again (Qt
+    does, to take its frame away) with the full-screen state set on it while hidden, and mutter,
+    like metacity, deletes _NET_WM_STATE from a window it finds withdrawn "so it won't be
+    restored if the app maps it again". Seen once in a loaded run: the game frameless at the
+    normal window's place, most likely because mutter came to the hidden window after the game
+    had set the new state on it."""
+    return [(name, check_minimize_and_restore if check is wm_test.check_minimize_and_restore
+             else check, needed) for name, check, needed in wm_test.CHECKS]
 
 
 def open_display(display, auth):
@@ -81,11 +145,9 @@ def main():
     session = MutterSession(output)
     failures = []
     try:
-        session.start_x()
         session.start_bus()
         session.start_mutter()
-        failures = play.run_checks(play.Table(session, binary, render_table),
-                                   wm_test.checks_for("mutter"))
+        failures = play.run_checks(play.Table(session, binary, render_table), checks())
     except Failure as e:
         failures.append(("the desktop", str(e)))
     finally:
