@@ -14,6 +14,7 @@
 #include "platform/shell/profile.h"
 #include "platform/shell/state_folder.h"
 #include "platform/shell/window_focus.h"
+#include "platform/shell/window_frame.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void WindowMode::ShowNormal() {
   fullScreen = false;
   const QRect place = NormalPlace();
   // A normal window has the window manager's frame, to be moved, resized and maximized by.
-  window.setWindowFlag(Qt::FramelessWindowHint, false);
+  shell::SetFramed(&window, true);
   window.setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
   window.setGeometry(place);
   window.show();
@@ -72,7 +73,7 @@ void WindowMode::ShowNormal() {
 void WindowMode::ShowFullScreen() {
   KeepNormalPlace();
   fullScreen = true;
-  window.setWindowFlag(Qt::FramelessWindowHint, true);
+  shell::SetFramed(&window, false);
   window.showFullScreen();
   window.raise();
   shell::GiveKeyboardFocus(&window);

@@ -1,6 +1,8 @@
 """The game as a normal window and back (F11), and the minimize icon under a window manager
 that has no minimize, judged from the screen and from what the X server says."""
+import contextlib
 import os
+import signal
 
 import screens
 from session import Failure, SCREEN, read_text, wait_for
@@ -72,7 +74,11 @@ def played_in_a_normal_window(t, x, resizable, icon):
     if not screens.domino_at(shot, table.spots["down"]):
         raise Failure("the down played in the normal window is not on the screen at %s"
                       % (table.spots["down"],))
-    t.session.key("F11")
+    # A window manager that is slow to let go of the window unmapped to lose its frame (on a
+    # loaded machine) still finds the request for full screen after it.
+    with window_manager_stopped(t.session):
+        t.session.key("F11")
+        wait_for("the game's window unmapped", lambda: not x.viewable(wid))
     wait_for("the game full screen again", lambda: x.windows_named("pivra") and full_screen(
         x, x.windows_named("pivra")[0]) and x.geometry(x.windows_named("pivra")[0])
         == (0, 0) + SCREEN)
@@ -82,6 +88,21 @@ def played_in_a_normal_window(t, x, resizable, icon):
     kept = read_text(os.path.join(t.session.state, "pivra", "window.ini"))
     if resizable and "height=%d\n" % NORMAL[1] not in kept:
         raise Failure("the state folder does not keep the normal window's size: %r" % kept)
+
+
+@contextlib.contextmanager
+def window_manager_stopped(session):
+    """The window manager stopped meanwhile, as a busy one is slow to answer. A compositor that
+    is the window manager (mutter) also carries the keys, and is not stopped."""
+    wm = dict(session.processes).get("window-manager")
+    if wm is None:
+        yield
+        return
+    os.kill(wm.pid, signal.SIGSTOP)
+    try:
+        yield
+    finally:
+        os.kill(wm.pid, signal.SIGCONT)
 
 
 def check_minimize_without_one(t):

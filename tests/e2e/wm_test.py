@@ -154,13 +154,6 @@ CHECKS = [
 TILING = {"i3", "sway"}
 # Window managers without a minimize.
 NO_MINIMIZE = {"i3", "sway"}
-# jwm moves the resized normal window without telling it (no synthetic ConfigureNotify), so the
-# screen places the game reports from its own idea of where it is are off by the move.
-UNTOLD_MOVES = {"jwm"}
-# Under a loaded machine metacity has twice left the game frameless at the normal window's place
-# after F11 back to full screen (the frame's removal and the full-screen request race there); until
-# that is understood, the row is not run under metacity.
-NO_F11_ROW = UNTOLD_MOVES | {"metacity"}
 
 
 def checks_for(wm):
@@ -171,8 +164,7 @@ def checks_for(wm):
             checks.append(("with no minimize, the icon leaves the game as it was",
                            window_mode.check_minimize_without_one, False))
             continue
-        if (check is check_exit and wm not in NO_F11_ROW
-                and not any(c is check_exit for _, c, _ in checks)):
+        if check is check_exit and not any(c is check_exit for _, c, _ in checks):
             checks.append(("F11 makes a normal window that plays by clicks, F11 again full screen",
                            lambda t: window_mode.check_window_mode(t, wm not in TILING), False))
         checks.append((name, check, needed))
