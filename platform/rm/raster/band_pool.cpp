@@ -1,5 +1,6 @@
 #include "platform/rm/raster/band_pool.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -82,7 +83,10 @@ void BandPool::RunJobs(int jobs, Call newCall, const void* newJob) {
     next = 0, count = jobs, finished = 0;
     ++generation;
   }
-  wake.notify_all();
+  // Only as many workers as there are jobs besides the caller's first: waking the others would
+  // cost each a trip through the kernel for nothing.
+  const auto helpers = std::min(workers.size(), static_cast<std::size_t>(jobs - 1));
+  for (std::size_t i = 0; i < helpers; ++i) wake.notify_one();
   TakeJobs();
   std::unique_lock lock(mutex);
   done.wait(lock, [&] { return finished == count; });
