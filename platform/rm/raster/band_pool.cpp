@@ -1,6 +1,5 @@
 #include "platform/rm/raster/band_pool.h"
 
-#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -84,9 +83,13 @@ void BandPool::RunJobs(int jobs, Call newCall, const void* newJob) {
     ++generation;
   }
   // Only as many workers as there are jobs besides the caller's first: waking the others would
-  // cost each a trip through the kernel for nothing.
-  const auto helpers = std::min(workers.size(), static_cast<std::size_t>(jobs - 1));
-  for (std::size_t i = 0; i < helpers; ++i) wake.notify_one();
+  // cost each a trip through the kernel for nothing. All of them are woken by one call.
+  const auto helpers = static_cast<std::size_t>(jobs - 1);
+  if (helpers >= workers.size()) {
+    wake.notify_all();
+  } else {
+    for (std::size_t i = 0; i < helpers; ++i) wake.notify_one();
+  }
   TakeJobs();
   std::unique_lock lock(mutex);
   done.wait(lock, [&] { return finished == count; });
