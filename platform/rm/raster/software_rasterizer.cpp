@@ -10,11 +10,11 @@ namespace {
 
 // Bands of fewer rows than this cost more in per-band work than they share out.
 constexpr std::int32_t MIN_BAND_ROWS = 16;
-// The work of a draw, in pixels: setting up a triangle costs about as much as filling this many
-// of them (the start display's domino is some 5,800 triangles over 130,000 pixels at 4K).
+// The work of a draw, counted in pixels of its box: setting up a triangle costs about as much
+// as filling this many (the start display's domino is 5,800 triangles over 130,000 pixels at 4K).
 constexpr std::int64_t TRIANGLE_PIXELS = 16;
 // Waking the workers costs more, in the kernel and on their cores, than a draw of less work than
-// this saves: a frame of one or two dominoes (about 230,000 at 3840x2160) is drawn on the
+// this saves: a frame of one or two dominoes (one is about 230,000 at 3840x2160) is drawn on the
 // calling thread. Over it, a thread for each MIN_THREAD_WORK: the table (1,500,000 and more at
 // 1920x1080) takes every core.
 constexpr std::int64_t MIN_SHARED_WORK = 524288;
