@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <memory>
 
 #include "app/aids/aid_settings.h"
@@ -13,13 +14,19 @@
 #include "platform/sound/sound.h"
 
 namespace {
-// The idle hook runs at display pace; presents are paced to the display anyway.
-constexpr int IDLE_INTERVAL_MS = 16;
 // How long the start display turns before a kept game takes its place.
 constexpr int KEPT_GAME_DELAY_MS = 1500;
 }  // namespace
 
-CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
+CDominoApp::CDominoApp(int& argc, char** argv)
+    : application(argc, argv),
+      // The idle hook runs only between game steps, as a message loop's idle time does; a
+      // tick that meets a step is dropped, and the hook goes on.
+      idleHook([this] {
+        bool more = true;
+        if (frame) frame->guard.Run([&] { more = OnIdle(idleCount++); });
+        return more;
+      }) {
   QApplication::setApplicationName(QStringLiteral("Pivra"));
   // Docks and task switchers find the installed desktop entry and icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(PIVRA_APP_ID));
@@ -30,14 +37,6 @@ CDominoApp::CDominoApp(int& argc, char** argv) : application(argc, argv) {
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
     QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
   }
-  idleTimer.setInterval(IDLE_INTERVAL_MS);
-  QObject::connect(&idleTimer, &QTimer::timeout, [this] {
-    // The idle hook runs only between game steps, as a message loop's idle time does.
-    if (frame)
-      frame->guard.Run([this] {
-        if (!OnIdle(idleCount++)) idleTimer.stop();
-      });
-  });
 }
 
 CDominoApp::~CDominoApp() {
@@ -75,7 +74,7 @@ bool CDominoApp::InitInstance() {
   if (C3dScene* scene = frame->dominoTable.GetScene()) scene->SetBackgroundColor(0.0, 0.0, 0.0);
   frame->RenderTable();
   frame->ReportReady();
-  idleTimer.start();
+  idleHook.Start(frame->windowHandle());
   return true;
 }
 

@@ -3,9 +3,9 @@
 // of the game, the start display) and the idle hook that keeps the start display turning until
 // a hand is dealt.
 #include <QApplication>
-#include <QTimer>
 #include <memory>
 
+#include "app/idle_hook.h"
 #include "app/main_frame.h"
 #include "app/responsive_clock.h"
 
@@ -35,6 +35,6 @@ class CDominoApp {
   ResponsiveClock clock;
   core::ScopedTickSource tickSource{&clock};
   std::unique_ptr<CMainFrame> frame;
-  QTimer idleTimer;
+  IdleHook idleHook;
   long idleCount = 0;
 };

@@ -5,6 +5,10 @@
 //
 // Arguments: width, height, aa (1: anti-aliased edges), threads (1: the calling thread only,
 // 0: one band worker per core).
+//
+// BM_StartDisplay is the start display's frame (the double six turning on black, one step a
+// frame, as the idle hook draws it), timed as the process's CPU time over all its threads: what
+// the running program pays for it 60 times a second, band workers' wake-ups included.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +21,7 @@
 
 #include "bench/mid_game.h"
 #include "display/stage_wnd.h"
+#include "game/rules/state.h"
 #include "platform/core/clock.h"
 #include "platform/dd/present.h"
 #include "tables/scene_table.h"
@@ -135,5 +140,37 @@ BENCHMARK(BM_WholeFrame)
     ->ArgsProduct({{3840}, {2160}, {0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_StartDisplay(benchmark::State& state) {
+  EnsureApplication();
+  core::FakeClock clock;
+  core::ScopedTickSource tickSource(&clock);
+  rm::RenderOptions options;
+  options.antialias = state.range(2) != 0;
+  options.threads = static_cast<int>(state.range(3));
+  ResetGameState();
+  FillPipTables();
+  WindowTable table(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), options);
+  if (!table.ready) {
+    state.SkipWithError("the 3D window did not come up at this size");
+    return;
+  }
+  table.BuildTableScene();
+  table.PlaceDomino(28, C3dTriple(0.0, -7.0, 0.0), 1);
+  if (C3dScene* scene = table.dominoTable.GetScene()) scene->SetBackgroundColor(0.0, 0.0, 0.0);
+  table.wnd.StepAndRender(1.0);  // the first frame presents the whole window
+  for (auto _ : state) {
+    if (!table.wnd.StepAndRender(1.0)) {
+      state.SkipWithError("the start display did not draw");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_StartDisplay)
+    ->ArgNames({"w", "h", "aa", "threads"})
+    ->ArgsProduct({{1920}, {1080}, {1}, {1, 0}})
+    ->ArgsProduct({{3840}, {2160}, {0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

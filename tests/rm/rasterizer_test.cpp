@@ -208,6 +208,37 @@ TEST(BandSortTest, EveryRowIsInTheBandOfItsRows) {
     }
 }
 
+// The split follows the work, triangles and pixels: a frame of one domino wakes no worker, at
+// any screen size the game runs on, while the table, a full clear and a few triangles over a
+// large screen take every thread.
+TEST(BandSplitTest, OneDominoStaysOnTheCallingThreadAndTheTableTakesEveryThread) {
+  struct Case {
+    const char* name;
+    rm::PixelRect area;
+    std::int64_t triangles;
+    bool everyThread;  // else one band
+  };
+  const Case cases[] = {
+      {"the start display at 1920x1080", {880, 400, 1020, 653}, 5800, false},
+      {"the start display at 3840x2160", {1700, 800, 2100, 1120}, 5800, false},
+      {"a domino drawn across 3840x2160", {1700, 500, 2100, 1420}, 5800, false},
+      {"the table at 1280x1024", {300, 200, 900, 900}, 37040, true},
+      {"the table at 1920x1080", {420, 90, 1496, 991}, 37040, true},
+      {"the table at 3840x2160", {840, 180, 2987, 1978}, 56000, true},
+      {"a clear of 3840x2160", {0, 0, 3840, 2160}, 0, true},
+      {"two triangles over 3840x2160", {0, 0, 3840, 2160}, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(rm::SoftwareRasterizer::BandCount(c.area, c.triangles, 1), 1);
+    const int bands = rm::SoftwareRasterizer::BandCount(c.area, c.triangles, 15);
+    if (c.everyThread)
+      EXPECT_GE(bands, 15);
+    else
+      EXPECT_EQ(bands, 1);
+  }
+}
+
 // Boxes overlapping on screen at different distances, and two side by side with less than a
 // pixel between them, added in one order and in the other.
 std::vector<std::uint32_t> Overlapping(bool reversed) {

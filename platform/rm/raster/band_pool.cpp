@@ -82,7 +82,14 @@ void BandPool::RunJobs(int jobs, Call newCall, const void* newJob) {
     next = 0, count = jobs, finished = 0;
     ++generation;
   }
-  wake.notify_all();
+  // Only as many workers as there are jobs besides the caller's first: waking the others would
+  // cost each a trip through the kernel for nothing. All of them are woken by one call.
+  const auto helpers = static_cast<std::size_t>(jobs - 1);
+  if (helpers >= workers.size()) {
+    wake.notify_all();
+  } else {
+    for (std::size_t i = 0; i < helpers; ++i) wake.notify_one();
+  }
   TakeJobs();
   std::unique_lock lock(mutex);
   done.wait(lock, [&] { return finished == count; });

@@ -9,11 +9,17 @@
 namespace rm {
 namespace {
 
-// Bands of fewer rows than this cost more in per-band work than they share out, and a thread
-// for fewer pixels than this costs more in waking it: a frame that holds one domino is drawn
-// on the calling thread.
+// Bands of fewer rows than this cost more in per-band work than they share out.
 constexpr std::int32_t MIN_BAND_ROWS = 16;
-constexpr std::int64_t MIN_THREAD_PIXELS = 65536;
+// The work of a draw, counted in pixels of its box: setting up a triangle costs about as much
+// as filling this many (the start display's domino is 5,800 triangles over 130,000 pixels at 4K).
+constexpr std::int64_t TRIANGLE_PIXELS = 16;
+// Waking the workers costs more, in the kernel and on their cores, than a draw of less work than
+// this saves: a frame of one or two dominoes (one is about 230,000 at 3840x2160) is drawn on the
+// calling thread. Over it, a thread for each MIN_THREAD_WORK: the table (1,500,000 and more at
+// 1920x1080) takes every core.
+constexpr std::int64_t MIN_SHARED_WORK = 524288;
+constexpr std::int64_t MIN_THREAD_WORK = 65536;
 // Likewise the vertex stage of fewer corners than this (a few dominoes) stays on this thread.
 constexpr std::size_t MIN_SHARED_CORNERS = 16384;
 // More bands than threads, so that a thread that finishes early takes another.
@@ -33,12 +39,13 @@ HRESULT SoftwareRasterizer::SetOptions(const RenderOptions& newOptions) {
   return S_OK;
 }
 
-int SoftwareRasterizer::BandCount(const PixelRect& area, int threads) {
+int SoftwareRasterizer::BandCount(const PixelRect& area, std::int64_t triangles, int threads) {
   if (threads <= 1 || IsEmpty(area)) return 1;
   const std::int32_t rows = area.bottom - area.top;
-  const std::int64_t pixels = std::int64_t{rows} * (area.right - area.left);
-  const auto merited = std::clamp<std::int64_t>(pixels / MIN_THREAD_PIXELS, 1, threads);
-  if (merited == 1) return 1;
+  const std::int64_t work =
+      std::int64_t{rows} * (area.right - area.left) + triangles * TRIANGLE_PIXELS;
+  if (work < MIN_SHARED_WORK) return 1;
+  const auto merited = std::clamp<std::int64_t>(work / MIN_THREAD_WORK, 2, threads);
   return static_cast<int>(
       std::clamp<std::int64_t>(rows / MIN_BAND_ROWS, 1, merited * BANDS_PER_THREAD));
 }
@@ -53,7 +60,7 @@ void SoftwareRasterizer::Clear(const PixelBuffers& buffers, const PixelRect& are
   background = newBackground;
   const auto rows = static_cast<std::size_t>(buffers.height);
   SizeRows(rows);
-  const int count = BandCount(area, pool.Threads());
+  const int count = BandCount(area, 0, pool.Threads());
   const auto clearBand = [&](int i) {
     const PixelRect band = Band(area, count, i);
     for (std::int32_t row = band.top; row < band.bottom; ++row) {
@@ -119,16 +126,18 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
   const auto rows = static_cast<std::size_t>(buffers.height);
   SizeRows(rows);
   PixelRect drawn{0, 0, 0, 0};
+  std::int64_t triangles = 0;
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (meshes[i].planes == ALL_OUTSIDE) continue;
     const PixelRect bounds = Intersect(meshes[i].bounds, batch.viewport);
     if (IsEmpty(bounds)) continue;
     drawn = Union(drawn, bounds);
     NoteDrawn(bounds);
+    triangles += static_cast<std::int64_t>(records[i].mesh->triangles.size() / 3);
   }
   if (IsEmpty(drawn)) return {0, 0, 0, 0};
 
-  const int count = BandCount(drawn, pool.Threads());
+  const int count = BandCount(drawn, triangles, pool.Threads());
   const bool antialias = options.antialias && marks.size() >= static_cast<std::size_t>(count);
   // The boxes of small meshes, left to right, drawn sample by sample.
   sampledBoxes.clear();

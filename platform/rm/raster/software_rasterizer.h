@@ -23,8 +23,9 @@ class SoftwareRasterizer final : public Rasterizer {
 
   // The rows of band i of area when it is split into count bands.
   static PixelRect Band(const PixelRect& area, int count, int i);
-  // How many bands area is split into on this many threads: 1 for one thread or a small area.
-  static int BandCount(const PixelRect& area, int threads);
+  // How many bands area is split into on this many threads, for drawing that many triangles
+  // into it (0 for a clear): 1 for one thread or for too little work to share.
+  static int BandCount(const PixelRect& area, std::int64_t triangles, int threads);
 
  private:
   RenderOptions options;
