@@ -14,9 +14,10 @@ EdgeFunction MakeEdge(const RasterVertex& a, const RasterVertex& b, std::int32_t
   return {dx * (py - a.y) - dy * (px - a.x), -dy * SUBPIXEL_ONE, dx * SUBPIXEL_ONE};
 }
 
-// Top edges run exactly rightwards, left edges upwards (y grows downwards).
+// Top edges run exactly rightwards, left edges upwards (y grows downwards). Without branches:
+// which edges they are is as good as random from one triangle to the next.
 bool IsTopLeft(const RasterVertex& a, const RasterVertex& b) {
-  return b.y < a.y || (b.y == a.y && b.x > a.x);
+  return (b.y < a.y) | ((b.y == a.y) & (b.x > a.x));
 }
 
 // The plane through the three corners' values, in pixels from corner 0 (float is enough: the
@@ -52,55 +53,92 @@ void SetUpSamples(std::uint32_t softEdges, TriangleSetup* t) {
   }
 }
 
+// Most triangles of a table are a pixel or two across, and most of those hold no pixel centre:
+// a small box is searched for a centre inside (or, with soft edges, one whose samples may be)
+// before the planes are set up. Larger boxes are taken as they come.
+constexpr std::int32_t SEARCHED_BOX_PIXELS = 16;
+bool ReachesAnyPixel(const TriangleSetup& t) {
+  const std::int32_t width = t.maxX - t.minX + 1, height = t.maxY - t.minY + 1;
+  if (width * height > SEARCHED_BOX_PIXELS) return true;
+  std::int64_t row[3], stepX[3], stepY[3];
+  for (int i = 0; i < 3; ++i) {
+    row[i] = t.edges[i].value + (t.soft ? t.reach[i] : 0);
+    stepX[i] = t.edges[i].stepX, stepY[i] = t.edges[i].stepY;
+  }
+  if (width <= 2 && height <= 2) {
+    // The four centres of a 2 x 2 box at once, those outside the box left out: no branch on
+    // which of them is inside, which no predictor guesses.
+    const auto inside = [&](std::int64_t dx, std::int64_t dy) {
+      return ((row[0] + dx * stepX[0] + dy * stepY[0]) | (row[1] + dx * stepX[1] + dy * stepY[1]) |
+              (row[2] + dx * stepX[2] + dy * stepY[2])) >= 0;
+    };
+    const bool wide = width == 2, tall = height == 2;
+    return inside(0, 0) | (wide & inside(1, 0)) | (tall & inside(0, 1)) |
+           (wide & tall & inside(1, 1));
+  }
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x)
+      if (((row[0] + x * stepX[0]) | (row[1] + x * stepX[1]) | (row[2] + x * stepX[2])) >= 0)
+        return true;
+    for (int i = 0; i < 3; ++i) row[i] += stepY[i];
+  }
+  return false;
+}
+
 }  // namespace
 
 bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                    const RasterTarget& target, bool flat, std::uint32_t softEdges,
                    TriangleSetup* out) {
-  const RasterVertex* v[3] = {&a, &b, &c};
-  const std::int64_t area = ScreenArea(a, b, c);
+  // Copies: the corners may not alias what is written to out, so nothing is read twice.
+  const RasterVertex v[3] = {a, b, c};
+  const std::int64_t area = ScreenArea(v[0], v[1], v[2]);
   if (area <= 0) return false;
   if (!target.antialias) softEdges = 0;
 
   TriangleSetup& t = *out;
   const PixelRect& view = target.viewport;
   const PixelRect& clip = target.clip;
-  t.originX = std::max(view.left, FirstCentreFrom(std::min({a.x, b.x, c.x})));
-  t.originY = std::max(view.top, FirstCentreFrom(std::min({a.y, b.y, c.y})));
-  const PixelBox box = ReachedPixels(a, b, c, softEdges != 0);
-  t.minX = std::max(clip.left, box.minX);
-  t.maxX = std::min(clip.right - 1, box.maxX);
-  t.minY = std::max(clip.top, box.minY);
-  t.maxY = std::min(clip.bottom - 1, box.maxY);
-  if (t.minX > t.maxX || t.minY > t.maxY) return false;
+  const PixelBox box = ReachedPixels(v[0], v[1], v[2], softEdges != 0);
+  const std::int32_t minX = std::max(clip.left, box.minX);
+  const std::int32_t maxX = std::min(clip.right - 1, box.maxX);
+  const std::int32_t minY = std::max(clip.top, box.minY);
+  const std::int32_t maxY = std::min(clip.bottom - 1, box.maxY);
+  if (minX > maxX || minY > maxY) return false;
+  t.minX = minX, t.maxX = maxX, t.minY = minY, t.maxY = maxY;
+  t.originX = std::max(view.left, FirstCentreFrom(std::min({v[0].x, v[1].x, v[2].x})));
+  t.originY = std::max(view.top, FirstCentreFrom(std::min({v[0].y, v[1].y, v[2].y})));
 
   // Edge i lies opposite corner i, so its value weighs that corner.
-  const std::int32_t startX = t.minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
-  const std::int32_t startY = t.minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
-  for (int i = 0; i < 3; ++i)
-    t.edges[i] = MakeEdge(*v[(i + 1) % 3], *v[(i + 2) % 3], startX, startY);
+  const std::int32_t startX = minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
+  const std::int32_t startY = minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
+  for (int i = 0; i < 3; ++i) {
+    const RasterVertex& from = v[(i + 1) % 3];
+    const RasterVertex& to = v[(i + 2) % 3];
+    EdgeFunction edge = MakeEdge(from, to, startX, startY);
+    edge.value -= !IsTopLeft(from, to);
+    t.edges[i] = edge;
+  }
+  t.soft = false;
+  if (softEdges) SetUpSamples(softEdges, &t);
+  if (!ReachesAnyPixel(t)) return false;
 
   constexpr float PIXEL = 1.0f / SUBPIXEL_ONE;
   const std::int32_t originX = t.originX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
   const std::int32_t originY = t.originY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
-  const Plane plane{static_cast<float>(v[1]->x - v[0]->x) * PIXEL,
-                    static_cast<float>(v[1]->y - v[0]->y) * PIXEL,
-                    static_cast<float>(v[2]->x - v[0]->x) * PIXEL,
-                    static_cast<float>(v[2]->y - v[0]->y) * PIXEL,
+  const Plane plane{static_cast<float>(v[1].x - v[0].x) * PIXEL,
+                    static_cast<float>(v[1].y - v[0].y) * PIXEL,
+                    static_cast<float>(v[2].x - v[0].x) * PIXEL,
+                    static_cast<float>(v[2].y - v[0].y) * PIXEL,
                     static_cast<float>(SUBPIXEL_ONE * SUBPIXEL_ONE) / static_cast<float>(area),
-                    static_cast<float>(originX - v[0]->x) * PIXEL,
-                    static_cast<float>(originY - v[0]->y) * PIXEL};
-  const RasterVertex& cb = flat ? a : b;
-  const RasterVertex& cc = flat ? a : c;
-  t.invZ = plane.Of(a.invZ, b.invZ, c.invZ);
-  t.red = plane.Of(a.red, cb.red, cc.red);
-  t.green = plane.Of(a.green, cb.green, cc.green);
-  t.blue = plane.Of(a.blue, cb.blue, cc.blue);
-
-  for (int i = 0; i < 3; ++i)
-    if (!IsTopLeft(*v[(i + 1) % 3], *v[(i + 2) % 3])) t.edges[i].value -= 1;
-  t.soft = false;
-  if (softEdges) SetUpSamples(softEdges, &t);
+                    static_cast<float>(originX - v[0].x) * PIXEL,
+                    static_cast<float>(originY - v[0].y) * PIXEL};
+  const RasterVertex& cb = flat ? v[0] : v[1];
+  const RasterVertex& cc = flat ? v[0] : v[2];
+  t.invZ = plane.Of(v[0].invZ, v[1].invZ, v[2].invZ);
+  t.red = plane.Of(v[0].red, cb.red, cc.red);
+  t.green = plane.Of(v[0].green, cb.green, cc.green);
+  t.blue = plane.Of(v[0].blue, cb.blue, cc.blue);
   return true;
 }
 

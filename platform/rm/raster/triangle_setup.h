@@ -114,7 +114,8 @@ inline PixelBox ReachedPixels(const RasterVertex& a, const RasterVertex& b, cons
 constexpr std::uint32_t ALL_EDGES_SOFT = 7;
 
 // False when the triangle faces away (corners not clockwise on screen), has no area, or
-// covers no pixel of target.clip. With flat set every corner takes a's colour. softEdges
+// covers no pixel of target.clip (for a small one: no pixel centre, nor a sample of one
+// along a soft edge). With flat set every corner takes a's colour. softEdges
 // counts only when target.antialias is set.
 bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                    const RasterTarget& target, bool flat, std::uint32_t softEdges,
