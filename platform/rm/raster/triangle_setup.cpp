@@ -53,17 +53,26 @@ void SetUpSamples(std::uint32_t softEdges, TriangleSetup* t) {
   }
 }
 
+// How far a soft edge's samples reach out from the pixel centre, in edge value.
+std::int64_t Reach(const EdgeFunction& edge) {
+  const std::int64_t perX = edge.stepX / SUBPIXEL_ONE, perY = edge.stepY / SUBPIXEL_ONE;
+  std::int64_t reach = 0;
+  for (int s = 0; s < SAMPLES; ++s)
+    reach = std::max(reach, SAMPLE_OFFSET[s][0] * perX + SAMPLE_OFFSET[s][1] * perY);
+  return reach;
+}
+
 // Most triangles of a table are a pixel or two across, and most of those hold no pixel centre:
 // a small box is searched for a centre inside (or, with soft edges, one whose samples may be)
-// before the planes are set up. Larger boxes are taken as they come.
+// before anything else is set up. Larger boxes are taken as they come.
 constexpr std::int32_t SEARCHED_BOX_PIXELS = 16;
-bool ReachesAnyPixel(const TriangleSetup& t) {
-  const std::int32_t width = t.maxX - t.minX + 1, height = t.maxY - t.minY + 1;
+bool ReachesAnyPixel(const EdgeFunction* edges, const std::int64_t* reach, std::int32_t width,
+                     std::int32_t height) {
   if (width * height > SEARCHED_BOX_PIXELS) return true;
   std::int64_t row[3], stepX[3], stepY[3];
   for (int i = 0; i < 3; ++i) {
-    row[i] = t.edges[i].value + (t.soft ? t.reach[i] : 0);
-    stepX[i] = t.edges[i].stepX, stepY[i] = t.edges[i].stepY;
+    row[i] = edges[i].value + reach[i];
+    stepX[i] = edges[i].stepX, stepY[i] = edges[i].stepY;
   }
   if (width <= 2 && height <= 2) {
     // The four centres of a 2 x 2 box at once, those outside the box left out: no branch on
@@ -90,14 +99,13 @@ bool ReachesAnyPixel(const TriangleSetup& t) {
 bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                    const RasterTarget& target, bool flat, std::uint32_t softEdges,
                    TriangleSetup* out) {
-  // Copies: the corners may not alias what is written to out, so nothing is read twice.
+  // Copies: the corners may not alias what is written to out, so nothing is read twice. The
+  // box and edges stay in locals until the triangle is known to reach a pixel.
   const RasterVertex v[3] = {a, b, c};
   const std::int64_t area = ScreenArea(v[0], v[1], v[2]);
   if (area <= 0) return false;
   if (!target.antialias) softEdges = 0;
 
-  TriangleSetup& t = *out;
-  const PixelRect& view = target.viewport;
   const PixelRect& clip = target.clip;
   const PixelBox box = ReachedPixels(v[0], v[1], v[2], softEdges != 0);
   const std::int32_t minX = std::max(clip.left, box.minX);
@@ -105,23 +113,28 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
   const std::int32_t minY = std::max(clip.top, box.minY);
   const std::int32_t maxY = std::min(clip.bottom - 1, box.maxY);
   if (minX > maxX || minY > maxY) return false;
-  t.minX = minX, t.maxX = maxX, t.minY = minY, t.maxY = maxY;
-  t.originX = std::max(view.left, FirstCentreFrom(std::min({v[0].x, v[1].x, v[2].x})));
-  t.originY = std::max(view.top, FirstCentreFrom(std::min({v[0].y, v[1].y, v[2].y})));
 
   // Edge i lies opposite corner i, so its value weighs that corner.
   const std::int32_t startX = minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
   const std::int32_t startY = minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
+  EdgeFunction edges[3];
+  std::int64_t reach[3] = {0, 0, 0};
   for (int i = 0; i < 3; ++i) {
     const RasterVertex& from = v[(i + 1) % 3];
     const RasterVertex& to = v[(i + 2) % 3];
-    EdgeFunction edge = MakeEdge(from, to, startX, startY);
-    edge.value -= !IsTopLeft(from, to);
-    t.edges[i] = edge;
+    edges[i] = MakeEdge(from, to, startX, startY);
+    edges[i].value -= !IsTopLeft(from, to);
+    if (softEdges & (1u << i)) reach[i] = Reach(edges[i]);
   }
+  if (!ReachesAnyPixel(edges, reach, maxX - minX + 1, maxY - minY + 1)) return false;
+
+  TriangleSetup& t = *out;
+  t.minX = minX, t.maxX = maxX, t.minY = minY, t.maxY = maxY;
+  t.originX = std::max(target.viewport.left, FirstCentreFrom(std::min({v[0].x, v[1].x, v[2].x})));
+  t.originY = std::max(target.viewport.top, FirstCentreFrom(std::min({v[0].y, v[1].y, v[2].y})));
+  for (int i = 0; i < 3; ++i) t.edges[i] = edges[i];
   t.soft = false;
   if (softEdges) SetUpSamples(softEdges, &t);
-  if (!ReachesAnyPixel(t)) return false;
 
   constexpr float PIXEL = 1.0f / SUBPIXEL_ONE;
   const std::int32_t originX = t.originX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;

@@ -70,13 +70,12 @@ void ProcessVertices(const DrawRecord& record, const LightSet& lights, bool lit,
     }
     LightColor sum = lights.ambient;
     for (int l = 0; l < meshLights.count; ++l) {
-      // A light behind the surface adds nothing (zero, exactly): without a branch, which
-      // would go either way across a curved mesh.
-      const float towards = Dot(n, meshLights.towards[l]) * unit;
-      const float diffuse = towards > 0 ? towards : 0.0f;
-      sum.red += diffuse * meshLights.color[l].red;
-      sum.green += diffuse * meshLights.color[l].green;
-      sum.blue += diffuse * meshLights.color[l].blue;
+      const float diffuse = Dot(n, meshLights.towards[l]) * unit;
+      if (diffuse > 0) {
+        sum.red += diffuse * meshLights.color[l].red;
+        sum.green += diffuse * meshLights.color[l].green;
+        sum.blue += diffuse * meshLights.color[l].blue;
+      }
     }
     v.screen.red = r * std::min(sum.red, 1.0f);
     v.screen.green = g * std::min(sum.green, 1.0f);
