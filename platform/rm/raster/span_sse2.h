@@ -19,9 +19,11 @@
 
 namespace rm::sse2 {
 
-// The narrowest and widest boxes drawn here, in pixels: the one-pixel loop takes a box of a few
-// pixels in fewer steps (most triangles of a table are a pixel or two across).
-constexpr std::int32_t MIN_SPAN = 5;
+// The narrowest and widest boxes drawn here, in pixels. The one-pixel loop takes a box narrower
+// than MIN_SPAN in fewer steps, and its branches guess right more often on spans of a few
+// pixels: most triangles of a table are a pixel or two across, and on a large sphere of
+// thousands of faces they are a few pixels.
+constexpr std::int32_t MIN_SPAN = 20;
 constexpr std::int32_t MAX_SPAN = 256;
 
 // Whether every edge value the loop below reaches, with its samples, fits 32 bits.
@@ -33,6 +35,17 @@ bool Fits(const TriangleSetup& t);
 // mark(x, y, z, w) for each written one some of whose samples lie outside (ANTIALIAS; w its
 // three edge values), edge(x, y, z, w, shaded, color, depth) for each pixel whose centre is
 // outside but inside every soft edge's reach (ANTIALIAS).
+// Calls f(lane) for each lane set in mask, in order: a whole block straight through, so that the
+// common case takes no branch that depends on the lanes.
+template <class F>
+inline void ForEachLane(int mask, const F& f) {
+  if (mask == 0xf) {
+    f(0), f(1), f(2), f(3);
+    return;
+  }
+  for (; mask; mask &= mask - 1) f(std::countr_zero(static_cast<unsigned>(mask)));
+}
+
 template <bool ANTIALIAS, bool DEPTH_EDGES, bool COUNT, class Note, class Won, class Mark,
           class Edge>
 void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t* coverage,
@@ -146,10 +159,9 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
                   ++coverage[static_cast<std::size_t>(y) * target.colorStride + x + l];
             }
             if constexpr (DEPTH_EDGES) {
-              for (int m = covered; m; m &= m - 1) {
-                const int l = std::countr_zero(static_cast<unsigned>(m));
+              ForEachLane(covered, [&](int l) {
                 note(x + l, y, zLane[l], held[l], [&] { return shades[l]; });
-              }
+              });
             }
             wins = covered & _mm_movemask_ps(_mm_cmpgt_ps(zs, _mm_load_ps(held)));
           }
@@ -157,14 +169,10 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
             _mm_storeu_ps(depth + x, zs);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(color + x), shaded);
           } else {
-            for (int m = wins; m; m &= m - 1) {
-              const int l = std::countr_zero(static_cast<unsigned>(m));
-              depth[x + l] = zLane[l], color[x + l] = shades[l];
-            }
+            ForEachLane(wins, [&](int l) { depth[x + l] = zLane[l], color[x + l] = shades[l]; });
           }
           if constexpr (DEPTH_EDGES) {
-            for (int m = wins; m; m &= m - 1)
-              won(x + std::countr_zero(static_cast<unsigned>(m)), y);
+            ForEachLane(wins, [&](int l) { won(x + l, y); });
           }
           if constexpr (ANTIALIAS) {
             // Covered pixels some of whose samples lie outside a soft edge.

@@ -63,35 +63,22 @@ std::int64_t Reach(const EdgeFunction& edge) {
 }
 
 // Most triangles of a table are a pixel or two across, and most of those hold no pixel centre:
-// a small box is searched for a centre inside (or, with soft edges, one whose samples may be)
-// before anything else is set up. Larger boxes are taken as they come.
-constexpr std::int32_t SEARCHED_BOX_PIXELS = 16;
+// a box of up to 2 x 2 pixels is searched for a centre inside (or, with soft edges, one whose
+// samples may be) before anything else is set up. The four centres are tested at once, those
+// outside the box left out: no branch on which of them is inside, which no predictor guesses.
+// Larger boxes are taken as they come (searching them costs more than it saves).
 bool ReachesAnyPixel(const EdgeFunction* edges, const std::int64_t* reach, std::int32_t width,
                      std::int32_t height) {
-  if (width * height > SEARCHED_BOX_PIXELS) return true;
-  std::int64_t row[3], stepX[3], stepY[3];
-  for (int i = 0; i < 3; ++i) {
-    row[i] = edges[i].value + reach[i];
-    stepX[i] = edges[i].stepX, stepY[i] = edges[i].stepY;
-  }
-  if (width <= 2 && height <= 2) {
-    // The four centres of a 2 x 2 box at once, those outside the box left out: no branch on
-    // which of them is inside, which no predictor guesses.
-    const auto inside = [&](std::int64_t dx, std::int64_t dy) {
-      return ((row[0] + dx * stepX[0] + dy * stepY[0]) | (row[1] + dx * stepX[1] + dy * stepY[1]) |
-              (row[2] + dx * stepX[2] + dy * stepY[2])) >= 0;
-    };
-    const bool wide = width == 2, tall = height == 2;
-    return inside(0, 0) | (wide & inside(1, 0)) | (tall & inside(0, 1)) |
-           (wide & tall & inside(1, 1));
-  }
-  for (std::int32_t y = 0; y < height; ++y) {
-    for (std::int32_t x = 0; x < width; ++x)
-      if (((row[0] + x * stepX[0]) | (row[1] + x * stepX[1]) | (row[2] + x * stepX[2])) >= 0)
-        return true;
-    for (int i = 0; i < 3; ++i) row[i] += stepY[i];
-  }
-  return false;
+  if (width > 2 || height > 2) return true;
+  const auto inside = [&](std::int64_t dx, std::int64_t dy) {
+    std::int64_t signs = 0;
+    for (int i = 0; i < 3; ++i)
+      signs |= edges[i].value + reach[i] + dx * edges[i].stepX + dy * edges[i].stepY;
+    return signs >= 0;
+  };
+  const bool wide = width == 2, tall = height == 2;
+  return inside(0, 0) | (wide & inside(1, 0)) | (tall & inside(0, 1)) |
+         (wide & tall & inside(1, 1));
 }
 
 }  // namespace
