@@ -86,15 +86,15 @@ bool ReachesAnyPixel(const EdgeFunction* edges, const std::int64_t* reach, std::
 bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                    const RasterTarget& target, bool flat, std::uint32_t softEdges,
                    TriangleSetup* out) {
-  // Copies: the corners may not alias what is written to out, so nothing is read twice. The
-  // box and edges stay in locals until the triangle is known to reach a pixel.
-  const RasterVertex v[3] = {a, b, c};
-  const std::int64_t area = ScreenArea(v[0], v[1], v[2]);
+  // Nothing is written to out until the triangle is known to reach a pixel: the box and edges
+  // stay in locals, and the corners are read once.
+  const RasterVertex* const v[3] = {&a, &b, &c};
+  const std::int64_t area = ScreenArea(*v[0], *v[1], *v[2]);
   if (area <= 0) return false;
   if (!target.antialias) softEdges = 0;
 
   const PixelRect& clip = target.clip;
-  const PixelBox box = ReachedPixels(v[0], v[1], v[2], softEdges != 0);
+  const PixelBox box = ReachedPixels(*v[0], *v[1], *v[2], softEdges != 0);
   const std::int32_t minX = std::max(clip.left, box.minX);
   const std::int32_t maxX = std::min(clip.right - 1, box.maxX);
   const std::int32_t minY = std::max(clip.top, box.minY);
@@ -107,8 +107,8 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
   EdgeFunction edges[3];
   std::int64_t reach[3] = {0, 0, 0};
   for (int i = 0; i < 3; ++i) {
-    const RasterVertex& from = v[(i + 1) % 3];
-    const RasterVertex& to = v[(i + 2) % 3];
+    const RasterVertex& from = *v[(i + 1) % 3];
+    const RasterVertex& to = *v[(i + 2) % 3];
     edges[i] = MakeEdge(from, to, startX, startY);
     edges[i].value -= !IsTopLeft(from, to);
     if (softEdges & (1u << i)) reach[i] = Reach(edges[i]);
@@ -117,8 +117,9 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
 
   TriangleSetup& t = *out;
   t.minX = minX, t.maxX = maxX, t.minY = minY, t.maxY = maxY;
-  t.originX = std::max(target.viewport.left, FirstCentreFrom(std::min({v[0].x, v[1].x, v[2].x})));
-  t.originY = std::max(target.viewport.top, FirstCentreFrom(std::min({v[0].y, v[1].y, v[2].y})));
+  t.originX =
+      std::max(target.viewport.left, FirstCentreFrom(std::min({v[0]->x, v[1]->x, v[2]->x})));
+  t.originY = std::max(target.viewport.top, FirstCentreFrom(std::min({v[0]->y, v[1]->y, v[2]->y})));
   for (int i = 0; i < 3; ++i) t.edges[i] = edges[i];
   t.soft = false;
   if (softEdges) SetUpSamples(softEdges, &t);
@@ -126,19 +127,19 @@ bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVer
   constexpr float PIXEL = 1.0f / SUBPIXEL_ONE;
   const std::int32_t originX = t.originX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
   const std::int32_t originY = t.originY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
-  const Plane plane{static_cast<float>(v[1].x - v[0].x) * PIXEL,
-                    static_cast<float>(v[1].y - v[0].y) * PIXEL,
-                    static_cast<float>(v[2].x - v[0].x) * PIXEL,
-                    static_cast<float>(v[2].y - v[0].y) * PIXEL,
+  const Plane plane{static_cast<float>(v[1]->x - v[0]->x) * PIXEL,
+                    static_cast<float>(v[1]->y - v[0]->y) * PIXEL,
+                    static_cast<float>(v[2]->x - v[0]->x) * PIXEL,
+                    static_cast<float>(v[2]->y - v[0]->y) * PIXEL,
                     static_cast<float>(SUBPIXEL_ONE * SUBPIXEL_ONE) / static_cast<float>(area),
-                    static_cast<float>(originX - v[0].x) * PIXEL,
-                    static_cast<float>(originY - v[0].y) * PIXEL};
-  const RasterVertex& cb = flat ? v[0] : v[1];
-  const RasterVertex& cc = flat ? v[0] : v[2];
-  t.invZ = plane.Of(v[0].invZ, v[1].invZ, v[2].invZ);
-  t.red = plane.Of(v[0].red, cb.red, cc.red);
-  t.green = plane.Of(v[0].green, cb.green, cc.green);
-  t.blue = plane.Of(v[0].blue, cb.blue, cc.blue);
+                    static_cast<float>(originX - v[0]->x) * PIXEL,
+                    static_cast<float>(originY - v[0]->y) * PIXEL};
+  const RasterVertex& cb = flat ? *v[0] : *v[1];
+  const RasterVertex& cc = flat ? *v[0] : *v[2];
+  t.invZ = plane.Of(v[0]->invZ, v[1]->invZ, v[2]->invZ);
+  t.red = plane.Of(v[0]->red, cb.red, cc.red);
+  t.green = plane.Of(v[0]->green, cb.green, cc.green);
+  t.blue = plane.Of(v[0]->blue, cb.blue, cc.blue);
   return true;
 }
 
