@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -143,9 +144,12 @@ TEST(RasterLoopTest, RandomTrianglesDrawTheSamePixelsAndMarks) {
     const Drawn four = RandomTriangles(antialias);
     EXPECT_TRUE(four.color == one.color);
     EXPECT_TRUE(std::memcmp(four.depth.data(), one.depth.data(), one.depth.size() * 4) == 0);
-    ASSERT_EQ(four.marks.size(), one.marks.size());
-    EXPECT_TRUE(std::memcmp(four.marks.data(), one.marks.data(),
-                            one.marks.size() * sizeof(rm::EdgeMark)) == 0);
+    const auto same = [](const rm::EdgeMark& p, const rm::EdgeMark& q) {
+      return p.x == q.x && p.y == q.y && p.covered == q.covered &&
+             std::bit_cast<std::uint32_t>(p.depth) == std::bit_cast<std::uint32_t>(q.depth);
+    };
+    EXPECT_TRUE(
+        std::equal(four.marks.begin(), four.marks.end(), one.marks.begin(), one.marks.end(), same));
     // A scene that tells them apart: most pixels drawn over, and many edges marked.
     EXPECT_LT(std::count(one.color.begin(), one.color.end(), 0x102030u), 96 * 96 / 4);
     if (antialias) {
