@@ -29,12 +29,6 @@ constexpr std::int32_t MAX_SPAN = 256;
 // Whether every edge value the loop below reaches, with its samples, fits 32 bits.
 bool Fits(const TriangleSetup& t);
 
-// What the pixels need beyond depth and colour, from the caller, each in the pixels' order:
-// note(x, y, z, held, shade) for each covered pixel before its depth test (DEPTH_EDGES;
-// shade() gives its colour), won(x, y) for each covered pixel written (DEPTH_EDGES),
-// mark(x, y, z, w) for each written one some of whose samples lie outside (ANTIALIAS; w its
-// three edge values), edge(x, y, z, w, shaded, color, depth) for each pixel whose centre is
-// outside but inside every soft edge's reach (ANTIALIAS).
 // Calls f(lane) for each lane set in mask, in order: a whole block straight through, so that the
 // common case takes no branch that depends on the lanes.
 template <class F>
@@ -46,6 +40,13 @@ inline void ForEachLane(int mask, const F& f) {
   for (; mask; mask &= mask - 1) f(std::countr_zero(static_cast<unsigned>(mask)));
 }
 
+// What the pixels need beyond depth and colour, from the caller, each in the pixels' order:
+// note(x, y, z, held, shade) for each covered pixel before its depth test (DEPTH_EDGES;
+// shade() gives its colour; the four pixels of a block are all noted before any is written,
+// so a note must read no other pixel of its row that the triangle writes), won(x, y) for each
+// covered pixel written (DEPTH_EDGES), mark(x, y, z, w) for each written one some of whose samples
+// lie outside (ANTIALIAS; w its three edge values), edge(x, y, z, w, shaded, color, depth) for each
+// pixel whose centre is outside but inside every soft edge's reach (ANTIALIAS).
 template <bool ANTIALIAS, bool DEPTH_EDGES, bool COUNT, class Note, class Won, class Mark,
           class Edge>
 void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t* coverage,
