@@ -116,12 +116,16 @@ void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, boo
 
 TriangleKind ClassifyTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t,
                               bool antialias, std::uint32_t* softEdges) {
-  const std::uint32_t* index = &mesh.triangles[3 * t];
-  const StageVertex* v = work.vertices.data();
-  const std::uint32_t ao = v[index[0]].outcode, bo = v[index[1]].outcode, co = v[index[2]].outcode;
   *softEdges = 0;
-  if ((ao | bo | co) != 0)
-    return (ao & bo & co) == 0 ? TriangleKind::CLIPPED : TriangleKind::SKIPPED;
+  // A mesh that crosses no plane has every corner inside: its corners need not be read here.
+  if (work.planes != 0) {
+    const std::uint32_t* index = &mesh.triangles[3 * t];
+    const StageVertex* v = work.vertices.data();
+    const std::uint32_t ao = v[index[0]].outcode, bo = v[index[1]].outcode,
+                        co = v[index[2]].outcode;
+    if ((ao | bo | co) != 0)
+      return (ao & bo & co) == 0 ? TriangleKind::CLIPPED : TriangleKind::SKIPPED;
+  }
   if (!antialias) return TriangleKind::ON_SCREEN;
   if (!work.front[t]) return TriangleKind::SKIPPED;  // the fill rule's own cull, already known
   for (int i = 0; i < 3; ++i) {

@@ -1,11 +1,12 @@
 #include "platform/rm/raster/triangle_raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
-#include "platform/rm/raster/sample_raster.h"
-
 #include "platform/rm/raster/edge_resolve.h"
+#include "platform/rm/raster/sample_raster.h"
+#include "platform/rm/raster/span_sse2.h"
 
 namespace rm {
 namespace {
@@ -28,6 +29,25 @@ void Mark(const TriangleSetup& t, const std::int64_t* w, std::int32_t x, std::in
   const std::uint32_t covered = SampleMask(t, w);
   if (covered == (1u << SAMPLES) - 1 || !marks) return;
   marks->push_back({x, y, z, covered, 0});
+}
+
+// A pixel whose centre lies outside but some samples inside. Only pixels no centre covers take
+// edge blends, and each keeps the nearest: the picture then does not depend on the order of
+// the meshes. Such a pixel holds its blend's depth negated, so any covered centre still wins
+// it.
+template <class Shade>
+void BlendEdge(const TriangleSetup& t, const std::int64_t* w, float zHere, const Shade& shade,
+               std::uint32_t background, std::uint32_t& color, float& depth) {
+  const float held = -depth;
+  const std::uint32_t share = held >= 0 ? SAMPLE_SHARE[SampleMask(t, w)] : 0;
+  if (share != 0 && zHere > 0 && zHere >= held) {
+    const std::uint32_t blend = BlendSamples(shade(), background, share);
+    // Equal depths keep the larger colour, whichever came first.
+    if (zHere > held || held == 0 || blend > color) {
+      color = blend;
+      depth = -zHere;
+    }
+  }
 }
 
 // ANTIALIAS adds the blended pixels of soft edges; COUNT the test's coverage count.
@@ -68,19 +88,8 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
         }
       } else if (ANTIALIAS && ((w[0] + reach0) | (w[1] + reach1) | (w[2] + reach2)) >= 0) {
         entered = true;
-        // Only pixels no centre covers take edge blends, and each keeps the nearest: the
-        // picture then does not depend on the order of the meshes. Such a pixel holds its
-        // blend's depth negated, so any covered centre still wins it.
-        const float held = -depth[x];
-        const std::uint32_t share = held >= 0 ? SAMPLE_SHARE[SampleMask(t, w)] : 0;
-        if (share != 0 && zHere > 0 && zHere >= held) {
-          const std::uint32_t blend = BlendSamples(shade(across), target.background, share);
-          // Equal depths keep the larger colour, whichever came first.
-          if (zHere > held || held == 0 || blend > color[x]) {
-            color[x] = blend;
-            depth[x] = -zHere;
-          }
-        }
+        BlendEdge(
+            t, w, zHere, [&] { return shade(across); }, target.background, color[x], depth[x]);
       } else if (entered) {
         break;  // a triangle's row is one span: once left, it is done
       }
@@ -95,13 +104,50 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
   }
 }
 
+#if defined(PIVRA_SPAN_SSE2)
+std::atomic<RasterLoop> rasterLoop{RasterLoop::FOUR_PIXELS};
+
+// The same pixels four at a time; what each needs beyond depth and colour is the loop's above.
+template <bool ANTIALIAS, bool COUNT>
+void RasterizeFour(const TriangleSetup& t, const RasterTarget& target, std::uint8_t* coverage) {
+  const auto mark = [&](std::int32_t x, std::int32_t y, float z, const std::int64_t* w) {
+    Mark(t, w, x, y, z, target.marks);
+  };
+  const auto edge = [&](std::int32_t, std::int32_t, float z, const std::int64_t* w,
+                        std::uint32_t shaded, std::uint32_t& color, float& depth) {
+    BlendEdge(
+        t, w, z, [&] { return shaded; }, target.background, color, depth);
+  };
+  sse2::Rasterize<ANTIALIAS, COUNT>(t, target, coverage, mark, edge);
+}
+#endif
+
+template <bool ANTIALIAS, bool COUNT>
+void RasterizeWith(const TriangleSetup& t, const RasterTarget& target, std::uint8_t* coverage) {
+#if defined(PIVRA_SPAN_SSE2)
+  if (rasterLoop.load(std::memory_order_relaxed) == RasterLoop::FOUR_PIXELS &&
+      t.maxX - t.minX + 1 >= sse2::MIN_SPAN && sse2::Fits(t))
+    return RasterizeFour<ANTIALIAS, COUNT>(t, target, coverage);
+#endif
+  Rasterize<ANTIALIAS, COUNT>(t, target, coverage);
+}
+
 }  // namespace
+
+bool SetRasterLoop(RasterLoop loop) {
+#if defined(PIVRA_SPAN_SSE2)
+  rasterLoop.store(loop, std::memory_order_relaxed);
+  return true;
+#else
+  return loop == RasterLoop::ONE_PIXEL;
+#endif
+}
 
 void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
   if (t.soft)
-    Rasterize<true, false>(t, target, nullptr);
+    RasterizeWith<true, false>(t, target, nullptr);
   else
-    Rasterize<false, false>(t, target, nullptr);
+    RasterizeWith<false, false>(t, target, nullptr);
   if (t.sampled) RasterizeSamples(t, *target.sampled);
 }
 
@@ -117,9 +163,9 @@ void DrawTriangleCounting(const ScreenVertex& a, const ScreenVertex& b, const Sc
   TriangleSetup setup;
   if (!SetUpTriangle(Snap(a), Snap(b), Snap(c), target, false, ALL_EDGES_SOFT, &setup)) return;
   if (setup.soft)
-    Rasterize<true, true>(setup, target, coverage);
+    RasterizeWith<true, true>(setup, target, coverage);
   else
-    Rasterize<false, true>(setup, target, coverage);
+    RasterizeWith<false, true>(setup, target, coverage);
 }
 
 }  // namespace rm

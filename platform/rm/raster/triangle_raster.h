@@ -9,6 +9,12 @@ namespace rm {
 
 void RasterizeTriangle(const TriangleSetup& triangle, const RasterTarget& target);
 
+// The loop that walks a triangle's pixels: four at a time where the machine has SSE2 (every
+// x86-64), else one at a time. Both give the same picture bit for bit; tests draw with each.
+// Not to be changed while anything draws. False when the machine lacks that loop.
+enum class RasterLoop : std::uint8_t { ONE_PIXEL, FOUR_PIXELS };
+bool SetRasterLoop(RasterLoop loop);
+
 // Setup and raster of one triangle; for callers (and tests) that have raw screen triangles.
 void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
                   const RasterTarget& target, bool flat = false,

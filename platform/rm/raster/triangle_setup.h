@@ -125,8 +125,9 @@ inline std::int64_t ScreenArea(const RasterVertex& a, const RasterVertex& b,
 constexpr std::uint32_t ALL_EDGES_SOFT = 7;
 
 // False when the triangle faces away (corners not clockwise on screen), has no area, or
-// covers no pixel of target.clip (its centres, or the samples of a sampled pixel). With flat set
-// every corner takes a's colour. softEdges counts only when target.antialias is set.
+// covers no pixel of target.clip (for a small one: no pixel centre, nor a sample of one along a
+// soft edge; inside a band's sampled pixels, nor a sample of one of those). With flat set every
+// corner takes a's colour. softEdges counts only when target.antialias is set.
 bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                    const RasterTarget& target, bool flat, std::uint32_t softEdges,
                    TriangleSetup* out);
