@@ -11,6 +11,7 @@
 #include <QtWidgets/QWidget>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -26,13 +27,18 @@ xcb_connection_t* X11Connection() {
   return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+// The X window that has the keyboard; none when the server does not answer.
+std::optional<xcb_window_t> InputFocus(xcb_connection_t* connection) {
+  std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+  if (!focus) return std::nullopt;
+  return focus->focus;
+}
+
 // On X the server says, not Qt: Qt may count a modal dialog as focused before any focus came.
 bool HasKeyboard(QWidget* window) {
   if (xcb_connection_t* connection = X11Connection()) {
-    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
-        &std::free);
-    return focus && focus->focus == static_cast<xcb_window_t>(window->winId());
+    return InputFocus(connection) == static_cast<xcb_window_t>(window->winId());
   }
   QWindow* handle = window->windowHandle();
   return handle != nullptr && QGuiApplication::focusWindow() == handle;
@@ -90,6 +96,25 @@ class FocusWatch : public QObject {
 };
 
 }  // namespace
+
+void HandKeyboardBack(QWidget* dialog) {
+  xcb_connection_t* connection = X11Connection();
+  QWidget* parent = dialog->parentWidget();
+  QWidget* owner = parent != nullptr ? parent->window() : nullptr;
+  if (connection == nullptr || owner == nullptr || !owner->isVisible()) return;
+  // Another dialog still open over the owner takes the keyboard itself.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != owner) return;
+  // The dialog is unmapped by now, so the server has let the keyboard fall back to the root,
+  // the pointer's window (PointerRoot) or nothing; a focus anywhere else was given by the
+  // window manager or another program, and is left alone.
+  const std::optional<xcb_window_t> focus = InputFocus(connection);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  if (!focus || (*focus != XCB_NONE && *focus != XCB_INPUT_FOCUS_POINTER_ROOT && *focus != root)) {
+    return;
+  }
+  SetInputFocus(owner);
+}
 
 void GiveKeyboardFocus(QWidget* window) {
   if (window == nullptr) return;
