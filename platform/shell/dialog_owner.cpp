@@ -44,6 +44,7 @@ QWidget* DialogOwner() {
 
 void PrepareModal(QDialog& dialog) {
   dialog.setWindowModality(Qt::ApplicationModal);
+  KeepKeyboardWithModals();
   dialog.installEventFilter(new RaiseOnShow(&dialog));
 }
 

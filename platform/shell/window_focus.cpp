@@ -2,6 +2,8 @@
 
 #include <xcb/xcb.h>
 
+#include <QtCore/QAbstractNativeEventFilter>
+#include <QtCore/QByteArray>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -95,7 +97,46 @@ class FocusWatch : public QObject {
   bool forced = false;
 };
 
+// While a modal dialog is open, the keyboard given to a window it blocks goes on to the dialog.
+// Qt asks the window manager to activate the dialog then; sway's ignores the request and gives
+// the keyboard to the full-screen window each time it takes it back from a pop-up (the file
+// dialog's completion list), so the rest of a typed file name would be lost.
+class ModalKeepsKeyboard : public QObject, public QAbstractNativeEventFilter {
+ public:
+  using QObject::QObject;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    if (eventType != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_FOCUS_IN) return false;
+    auto* focusIn = reinterpret_cast<xcb_focus_in_event_t*>(event);
+    if (focusIn->mode != XCB_NOTIFY_MODE_NORMAL || focusIn->detail == XCB_NOTIFY_DETAIL_POINTER) {
+      return false;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window != modal && window->isVisible() &&
+          static_cast<xcb_window_t>(window->winId()) == focusIn->event) {
+        SetInputFocus(modal);
+        break;
+      }
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void KeepKeyboardWithModals() {
+  const QString name = QStringLiteral("pivra-modal-keeps-keyboard");
+  if (X11Connection() == nullptr ||
+      qApp->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) != nullptr) {
+    return;
+  }
+  auto* filter = new ModalKeepsKeyboard(qApp);
+  filter->setObjectName(name);
+  qApp->installNativeEventFilter(filter);
+}
 
 void HandKeyboardBack(QWidget* dialog) {
   xcb_connection_t* connection = X11Connection();

@@ -19,4 +19,8 @@ void GiveKeyboardFocus(QWidget* window);
 // click.
 void HandKeyboardBack(QWidget* dialog);
 
+// From now on, while a modal dialog is open, the keyboard given to another of the game's windows
+// is passed on to the dialog (on X; elsewhere nothing is done).
+void KeepKeyboardWithModals();
+
 }  // namespace shell
