@@ -191,8 +191,8 @@ def checks():
                 found.append(("keys pressed the moment a dialog is gone reach the game",
                               check_keys_after_dialogs, False))
             else:
-                name, check = "Ctrl+Q right after the refused play's box ends the program", \
-                    check_exit_by_key
+                name = "Ctrl+Q right after the refused play's box ends the program"
+                check = check_exit_by_key
         found.append((name, check, needed))
         if check is wm_test.check_full_screen:
             found.append(("the output changes size and the table follows", check_screen_sizes,
