@@ -11,6 +11,7 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -97,31 +98,50 @@ class FocusWatch : public QObject {
   bool forced = false;
 };
 
-// While a modal dialog is open, the keyboard given to a window it blocks goes on to the dialog.
-// Qt asks the window manager to activate the dialog then; sway's ignores the request and gives
-// the keyboard to the full-screen window each time it takes it back from a pop-up (the file
-// dialog's completion list), so the rest of a typed file name would be lost.
+// While a modal dialog is open, the keyboard given to a window it blocks goes on to the dialog,
+// and the keys that reach such a window meanwhile go to the dialog too. Qt asks the window
+// manager to activate the dialog then; sway's ignores the request and gives the keyboard to the
+// full-screen window each time it takes it back from a pop-up (the file dialog's completion
+// list), so letters of a typed file name would be lost.
 class ModalKeepsKeyboard : public QObject, public QAbstractNativeEventFilter {
  public:
   using QObject::QObject;
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     if (eventType != "xcb_generic_event_t") return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) != XCB_FOCUS_IN) return false;
-    auto* focusIn = reinterpret_cast<xcb_focus_in_event_t*>(event);
-    if (focusIn->mode != XCB_NOTIFY_MODE_NORMAL || focusIn->detail == XCB_NOTIFY_DETAIL_POINTER) {
-      return false;
+    const uint8_t type = event->response_type & ~0x80;
+    if (type == XCB_FOCUS_IN) {
+      auto* focusIn = reinterpret_cast<xcb_focus_in_event_t*>(event);
+      if (focusIn->mode != XCB_NOTIFY_MODE_NORMAL || focusIn->detail == XCB_NOTIFY_DETAIL_POINTER) {
+        return false;
+      }
+      QWidget* modal = BlockingModal(focusIn->event);
+      if (modal == nullptr) return false;
+      SetInputFocus(modal);
+      // Qt would make the blocked window its focus window, and drop the keys that follow.
+      return true;
     }
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return false;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window != modal && window->isVisible() &&
-          static_cast<xcb_window_t>(window->winId()) == focusIn->event) {
-        SetInputFocus(modal);
-        break;
+    if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
+      auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+      if (QWidget* modal = BlockingModal(key->event)) {
+        key->event = static_cast<xcb_window_t>(modal->winId());
       }
     }
     return false;
+  }
+
+ private:
+  // The open modal dialog, when `x11Window` is another visible top-level window of the game.
+  static QWidget* BlockingModal(xcb_window_t x11Window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window != modal && window->isVisible() &&
+          static_cast<xcb_window_t>(window->winId()) == x11Window) {
+        return modal;
+      }
+    }
+    return nullptr;
   }
 };
 
