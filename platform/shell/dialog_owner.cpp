@@ -12,15 +12,18 @@ namespace shell {
 namespace {
 
 // Raises the dialog each time it shows and sees that it gets the keyboard; a window manager may
-// otherwise leave the keyboard with the full-screen window.
+// otherwise leave the keyboard with the full-screen window. As it hides, the keyboard goes back
+// to the window it belongs to, so the next key works without a click.
 class RaiseOnShow : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Show) {
-      auto* widget = static_cast<QWidget*>(watched);
       widget->raise();
       GiveKeyboardFocus(widget);
+    } else if (event->type() == QEvent::Hide) {
+      HandKeyboardBack(widget);
     }
     return false;
   }
@@ -41,6 +44,7 @@ QWidget* DialogOwner() {
 
 void PrepareModal(QDialog& dialog) {
   dialog.setWindowModality(Qt::ApplicationModal);
+  KeepKeyboardWithModals();
   dialog.installEventFilter(new RaiseOnShow(&dialog));
 }
 

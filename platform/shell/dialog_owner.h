@@ -1,7 +1,8 @@
 #pragma once
 // Modal boxes and dialogs must show above the game's full-screen window and take the keyboard.
 // They belong to the game's window, so that every window manager keeps them above it as its
-// transients, and they raise and activate themselves when they show.
+// transients, and they raise and activate themselves when they show and hand the keyboard back
+// when they hide.
 class QDialog;
 class QWidget;
 
@@ -11,8 +12,9 @@ namespace shell {
 // top-level window, or else any visible top-level window; null when there is none.
 QWidget* DialogOwner();
 
-// Makes a dialog created with DialogOwner() as parent application-modal, and raised and
-// activated when it shows. The app's own dialogs use it too.
+// Makes a dialog created with DialogOwner() as parent application-modal, raised and activated
+// when it shows, and the keyboard back with its owner when it hides. The app's own dialogs use
+// it too.
 void PrepareModal(QDialog& dialog);
 
 }  // namespace shell

@@ -12,4 +12,15 @@ namespace shell {
 // for the same window starts again.
 void GiveKeyboardFocus(QWidget* window);
 
+// Called as a dialog hides: when the keyboard went nowhere with it, gives it at once to the
+// window the dialog belongs to. sway's XWayland window manager lets a program move the keyboard
+// only while one of its windows has it, and counts the dialog as that window until the dialog
+// is destroyed; after that nothing has the keyboard and the game cannot take it back until a
+// click.
+void HandKeyboardBack(QWidget* dialog);
+
+// From now on, while a modal dialog is open, the keyboard given to another of the game's windows
+// is passed on to the dialog (on X; elsewhere nothing is done).
+void KeepKeyboardWithModals();
+
 }  // namespace shell

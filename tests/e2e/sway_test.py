@@ -8,10 +8,10 @@ the game (sway's output command).
 sway will not run as root; as root the test runs it (and its XWayland) as nobody, and lets the
 game's user reach that XWayland.
 
-Only some of the checks run here: after a dialog that had the keyboard closes, sway's
-XWayland leaves no window focused, and it lets a program move the X focus only from a window
-of its own that has it, so the game cannot take the keyboard back until sway focuses it again
-(a click); the next dialog then opens without it.
+The checks are those of wm_test.py with sway's tiling and missing minimize, and beside them: the
+screen changing size under a game in progress, and keys pressed the moment a dialog is gone
+(sway's XWayland window manager gives nothing the keyboard after a dialog that had it closes,
+unless the game takes it back at once).
 """
 import os
 import pwd
@@ -69,11 +69,12 @@ class SwaySession(Session):
                  lambda: self.check_alive("sway", p) or self.x.window_manager_ready())
 
     def screenshot(self):
-        """What sway's output shows (grim, through wlroots' screencopy)."""
-        path = os.path.join(self.scratch, "grim.png")
-        subprocess.run(["grim", path], env=self.wayland, check=True, capture_output=True,
-                       timeout=DEADLINE)
-        return xwd.read_png(path)
+        """What sway's output shows (grim, through wlroots' screencopy), as a PPM: a PNG takes
+        grim half a second to write, long enough for a text cursor to blink between the
+        output's picture and the window capture that follows it."""
+        shot = subprocess.run(["grim", "-t", "ppm", "-"], env=self.wayland, check=True,
+                              capture_output=True, timeout=DEADLINE).stdout
+        return read_ppm(shot)
 
     def truthful_screenshot(self):
         """The output once two of its pictures in a row are the same."""
@@ -93,6 +94,23 @@ class SwaySession(Session):
     def swaymsg(self, *words):
         subprocess.run(["swaymsg", "-s", self.sway_socket, *words], env=self.wayland, check=True,
                        capture_output=True, timeout=DEADLINE)
+
+
+def read_ppm(data):
+    """A binary PPM (P6) of 8-bit samples, as grim writes it."""
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise Failure("grim wrote no 8-bit PPM (%r)" % fields)
+    width, height = int(fields[1]), int(fields[2])
+    return xwd.Picture(width, height, data[at + 1:at + 1 + 3 * width * height])
 
 
 def check_screen_sizes(t):
@@ -128,20 +146,57 @@ def check_screen_sizes(t):
         wait_for("the domino back in the hand", lambda: screens.table_area(
             t.settle(), t.place) == resting)
     t.window = screens.game_window(t.session)
+    # The game as it is now is what the Save check saves and the Open check looks for.
+    t.table0 = t.settle()
+
+
+# Each dialog is opened by the key pressed the moment the one before it is gone, and closed by
+# Esc; the last one's key is pressed after it closes.
+DIALOG_KEYS = [("About pivra", "ctrl+comma"), ("Pivra Preferences", "ctrl+s"),
+               ("Save this Domino Game", "shift+F1"), ("About pivra", None)]
+
+
+def check_keys_after_dialogs(t):
+    """About, then Preferences, Save and About again, each opened by its key sent the moment the
+    dialog before it has gone, with no click between: a key that found nothing with the keyboard
+    would be lost and its dialog never show."""
+    x, before = t.session.x, t.settle()
+    t.press("About")
+    for title, key in DIALOG_KEYS:
+        screens.dialog_shown(t.session, title, t.window, before)
+        t.session.key("Escape")
+        wait_for("\"%s\" to close" % title, lambda: not x.windows_named(title))
+        if key:
+            t.session.key(key)
+    screens.dialog_closed(t.session, DIALOG_KEYS[-1][0], t.window, before)
+
+
+def check_exit_by_key(t):
+    """Ctrl+Q the moment the refused play's box has closed (and Esc put the domino back) ends
+    the program."""
+    t.session.key("ctrl+q")
+    code = t.session.wait_game_exit()
+    if code != 0:
+        raise Failure("pivra exited with %d; its errors are in pivra.log" % code)
 
 
 def checks():
-    """What sway is judged on today: the game, full screen, the screen changing size under it,
-    and a dialog with the keyboard; then Exit. The other dialogs wait for the keyboard to come
-    back after a dialog (see above)."""
-    by_check = {}
-    for name, check, needed in wm_test.CHECKS:
-        by_check.setdefault(check, (name, needed))
-    chosen = [wm_test.check_start, wm_test.check_new_and_down, wm_test.check_full_screen]
-    found = [(by_check[c][0], c, by_check[c][1]) for c in chosen]
-    found.append(("the output changes size and the table follows", check_screen_sizes, False))
-    found.append((by_check[wm_test.check_about][0], wm_test.check_about, False))
-    found.append((by_check[wm_test.check_exit][0], wm_test.check_exit, False))
+    """wm_test.py's checks as sway has them, with the screen changing size after the full
+    screen, the keys after the dialogs before the first Exit, and Ctrl+Q for the last Exit."""
+    found, exits = [], 0
+    for name, check, needed in wm_test.checks_for("sway"):
+        if check is wm_test.check_exit:
+            exits += 1
+            if exits == 1:
+                found.append(("keys pressed the moment a dialog is gone reach the game",
+                              check_keys_after_dialogs, False))
+            else:
+                name = "Ctrl+Q right after the refused play's box ends the program"
+                check = check_exit_by_key
+        found.append((name, check, needed))
+        if check is wm_test.check_full_screen:
+            found.append(("the output changes size and the table follows", check_screen_sizes,
+                          False))
     return found
 
 
