@@ -121,15 +121,9 @@ def check_minimize_and_restore(t):
 
 
 def checks():
-    """The window manager checks, with the minimize as mutter has it, and without the F11 row,
-    left out as under metacity: F11 back to full screen hides and shows the window again (Qt
-    does, to take its frame away) with the full-screen state set on it while hidden, and mutter,
-    like metacity, deletes _NET_WM_STATE from a window it finds withdrawn "so it won't be
-    restored if the app maps it again". Seen once in a loaded run: the game frameless at the
-    normal window's place, most likely because mutter came to the hidden window after the game
-    had set the new state on it."""
+    """The window manager checks (the F11 row among them), with the minimize as mutter has it."""
     return [(name, check_minimize_and_restore if check is wm_test.check_minimize_and_restore
-             else check, needed) for name, check, needed in wm_test.CHECKS]
+             else check, needed) for name, check, needed in wm_test.checks_for("mutter")]
 
 
 def open_display(display, auth):

@@ -76,9 +76,12 @@ def played_in_a_normal_window(t, x, resizable, icon):
                       % (table.spots["down"],))
     # A window manager that is slow to let go of the window unmapped to lose its frame (on a
     # loaded machine) still finds the request for full screen after it.
-    with window_manager_stopped(t.session):
+    with window_manager_stopped(t.session) as stopped:
         t.session.key("F11")
-        wait_for("the game's window unmapped", lambda: not x.viewable(wid))
+        # Held unmapped only while the window manager cannot answer; a compositor maps it
+        # again at once.
+        if stopped:
+            wait_for("the game's window unmapped", lambda: not x.viewable(wid))
     wait_for("the game full screen again", lambda: x.windows_named("pivra") and full_screen(
         x, x.windows_named("pivra")[0]) and x.geometry(x.windows_named("pivra")[0])
         == (0, 0) + SCREEN)
@@ -92,15 +95,16 @@ def played_in_a_normal_window(t, x, resizable, icon):
 
 @contextlib.contextmanager
 def window_manager_stopped(session):
-    """The window manager stopped meanwhile, as a busy one is slow to answer. A compositor that
-    is the window manager (mutter) also carries the keys, and is not stopped."""
+    """The window manager stopped meanwhile, as a busy one is slow to answer; says whether it
+    was. A compositor that is the window manager (sway, mutter) also carries the keys, and is
+    not stopped."""
     wm = dict(session.processes).get("window-manager")
     if wm is None:
-        yield
+        yield False
         return
     os.kill(wm.pid, signal.SIGSTOP)
     try:
-        yield
+        yield True
     finally:
         os.kill(wm.pid, signal.SIGCONT)
 
