@@ -10,7 +10,7 @@ bool IsSampledMesh(const PixelRect& bounds, const PixelRect& viewport) {
   const std::int64_t area = std::int64_t{bounds.right - bounds.left} * (bounds.bottom - bounds.top);
   const std::int64_t whole =
       std::int64_t{viewport.right - viewport.left} * (viewport.bottom - viewport.top);
-  return area > 0 && area * SAMPLED_MESH_SHARE <= whole;
+  return area > 0 && area * SAMPLED_MESH_SHARE <= whole && area <= SAMPLED_MESH_PIXELS;
 }
 
 void ListSampledPixels(const std::vector<PixelRect>& boxes, const PixelRect& band,

@@ -14,8 +14,11 @@
 
 namespace rm {
 
-// Meshes whose box on screen is at most this share of the viewport's area are sampled.
+// Meshes whose box on screen is at most this share of the viewport's area, and at most this
+// many pixels, are sampled. Larger, a rim steps by a small share of the mesh, and sampling its
+// whole box costs more than it shows (the start display's pips at 3840x2160).
 constexpr std::int64_t SAMPLED_MESH_SHARE = 1024;
+constexpr std::int64_t SAMPLED_MESH_PIXELS = 32 * 32;
 
 // A pixel drawn sample by sample: what each of its samples shows.
 struct SampledPixel {
