@@ -33,7 +33,6 @@ struct SampleWalk {
   const TriangleSetup& t;
   float depthStep[SAMPLES];  // from the centre's depth to each sample's
   float depthReach;          // the largest of them
-  std::int64_t reach[3];     // per edge, the most a sample adds to the centre's value
 
   // The samples lie in pairs about the centre (see SetUpSamples).
   explicit SampleWalk(const TriangleSetup& triangle) : t(triangle) {
@@ -43,7 +42,6 @@ struct SampleWalk {
         (t.invZ.perX * SAMPLE_OFFSET[1][0] + t.invZ.perY * SAMPLE_OFFSET[1][1]) * PIXEL;
     depthStep[0] = first, depthStep[1] = second, depthStep[2] = -second, depthStep[3] = -first;
     depthReach = std::max(std::abs(first), std::abs(second));
-    for (int i = 0; i < 3; ++i) reach[i] = t.sampleReach[i];
   }
 
   std::uint32_t Color(float across, float down, std::uint32_t covered) const {
@@ -72,6 +70,7 @@ struct SampleWalk {
         const std::int64_t w[3] = {row[0] + pixel->x * t.edges[0].stepX,
                                    row[1] + pixel->x * t.edges[1].stepX,
                                    row[2] + pixel->x * t.edges[2].stepX};
+        const std::int64_t* reach = t.sampleReach;
         if (((w[0] + reach[0]) | (w[1] + reach[1]) | (w[2] + reach[2])) < 0) continue;
         const float across = static_cast<float>(pixel->x - t.originX);
         const float z = zRow + across * t.invZ.perX;
