@@ -49,8 +49,10 @@ std::vector<std::uint8_t> Table(std::uint32_t width, std::uint32_t height,
 
 // A sphere filling most of the view, cut by the front plane, behind a box whose faces are
 // wider than a span of four and a ball through it: clipped triangles, long spans, crossings.
-std::vector<std::uint8_t> Close(rm::RenderOptions options) {
-  Stage stage(333, 251);
+// At 1200 x 900 the spans are hundreds of pixels long.
+std::vector<std::uint8_t> Close(std::uint32_t width, std::uint32_t height,
+                                rm::RenderOptions options) {
+  Stage stage(width, height);
   EXPECT_EQ(stage.device->SetRenderOptions(options), S_OK);
   rm::Engine* engine = stage.engine.Get();
   auto big = rm_testing::MakeSphere(engine, 1, 40, {0.9f, 0.6f, 0.3f});
@@ -67,7 +69,8 @@ std::vector<std::uint8_t> Close(rm::RenderOptions options) {
 const Scene SCENES[] = {
     {"Table640", [](rm::RenderOptions o) { return Table(640, 480, o); }},
     {"Table1280", [](rm::RenderOptions o) { return Table(1280, 720, o); }},
-    {"Close", Close},
+    {"Close", [](rm::RenderOptions o) { return Close(333, 251, o); }},
+    {"CloseLarge", [](rm::RenderOptions o) { return Close(1200, 900, o); }},
 };
 
 class RasterLoopTest : public ::testing::TestWithParam<Scene> {};

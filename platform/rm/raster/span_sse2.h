@@ -22,9 +22,10 @@ namespace rm::sse2 {
 // The narrowest and widest boxes drawn here, in pixels. The one-pixel loop takes a box narrower
 // than MIN_SPAN in fewer steps, and its branches guess right more often on spans of a few
 // pixels: most triangles of a table are a pixel or two across, and on a large sphere of
-// thousands of faces they are a few pixels.
+// thousands of faces they are a few pixels. The widest is that of a 3840-pixel screen (a box's
+// depths take 64 KB of stack): the start display's domino there is a thousand pixels across.
 constexpr std::int32_t MIN_SPAN = 20;
-constexpr std::int32_t MAX_SPAN = 256;
+constexpr std::int32_t MAX_SPAN = 4096;
 
 // Whether every edge value the loop below reaches, with its samples, fits 32 bits.
 bool Fits(const TriangleSetup& t);
