@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/rm/raster/sample_raster.h"
+#include "platform/rm/raster/sampled_pixels.h"
+#include "platform/rm/raster/triangle_setup.h"
 
 namespace {
 
@@ -77,14 +79,10 @@ std::vector<Triangle> SomeTriangles(unsigned seed) {
 void Draw(const std::vector<Triangle>& triangles, bool portable, SampledCanvas* canvas) {
   const rm::RasterTarget target = canvas->Target();
   for (const Triangle& t : triangles) {
-    rm::TriangleSetup setup;
-    if (!rm::SetUpTriangle(rm::Snap(t.a), rm::Snap(t.b), rm::Snap(t.c), target, false, 0, &setup))
-      continue;
-    ASSERT_TRUE(setup.sampled);
     if (portable)
-      rm::RasterizeSamplesPortable(setup, canvas->band);
+      rm::DrawIntoSamplesPortable(rm::Snap(t.a), rm::Snap(t.b), rm::Snap(t.c), false, target);
     else
-      rm::RasterizeSamples(setup, canvas->band);
+      rm::DrawIntoSamples(rm::Snap(t.a), rm::Snap(t.b), rm::Snap(t.c), false, target);
   }
 }
 

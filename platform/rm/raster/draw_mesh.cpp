@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/rm/matrix_math.h"
+#include "platform/rm/raster/sample_raster.h"
 #include "platform/rm/raster/triangle_raster.h"
 
 namespace rm {
@@ -151,6 +152,7 @@ namespace {
     TriangleSetup setup;
     if (SetUpTriangle(a.screen, b.screen, c.screen, target, flat, softEdges, &setup))
       RasterizeTriangle(setup, target);
+    if (target.sampled) DrawIntoSamples(a.screen, b.screen, c.screen, flat, target);
   } else if (kind == TriangleKind::CLIPPED) {
     DrawClipped(a, b, c, a.outcode | b.outcode | c.outcode, flat, projection, volume, target);
   }

@@ -1,18 +1,23 @@
 #pragma once
-// The raster loop of the sampled pixels (see sampled_pixels.h): a set-up triangle drawn into a
-// band's sampled pixels sample by sample. Each sample keeps the nearest surface (on equal
-// depths the larger colour, so the order of drawing never shows), and a triangle is shaded once
-// per pixel, at the mean of the samples it covers (inside it, so its colours are not carried
-// past its corners).
-#include "platform/rm/raster/sampled_pixels.h"
-#include "platform/rm/raster/triangle_setup.h"
+// The raster loop of the sampled pixels (see sampled_pixels.h): a triangle drawn into a band's
+// sampled pixels sample by sample, apart from its centres and with a setup of its own, which
+// stops at the box when no sampled pixel lies there. Each sample keeps the nearest surface (on
+// equal depths the larger colour, so the order of drawing never shows), and a triangle is
+// shaded once per pixel, at the mean of the samples it covers (inside it, so its colours are
+// not carried past its corners). Edges, depths and colours are those of the triangle's centres.
+#include "platform/rm/raster/raster_target.h"
 
 namespace rm {
 
-// With SSE2 (every x86-64), four samples at once; elsewhere the portable loop.
-void RasterizeSamples(const TriangleSetup& triangle, SampledBand& band);
+// Draws the triangle into target.sampled (not null) where its samples reach: those of every
+// pixel in the box when target.meshSampled, else of the sampled pixels there. A triangle that
+// faces away or has no area draws nothing. With flat set every corner takes a's colour. With
+// SSE2 (every x86-64), four samples at once; elsewhere the portable loop.
+void DrawIntoSamples(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool flat,
+                     const RasterTarget& target);
 
-// One sample at a time, on every machine; the same picture bit for bit.
-void RasterizeSamplesPortable(const TriangleSetup& triangle, SampledBand& band);
+// One sample at a time, on every machine; the same samples bit for bit.
+void DrawIntoSamplesPortable(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                             bool flat, const RasterTarget& target);
 
 }  // namespace rm

@@ -148,14 +148,15 @@ void RasterizeTriangle(const TriangleSetup& t, const RasterTarget& target) {
     RasterizeWith<true, false>(t, target, nullptr);
   else
     RasterizeWith<false, false>(t, target, nullptr);
-  if (t.sampled) RasterizeSamples(t, *target.sampled);
 }
 
 void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
                   const RasterTarget& target, bool flat, std::uint32_t softEdges) {
+  const RasterVertex corners[3] = {Snap(a), Snap(b), Snap(c)};
   TriangleSetup setup;
-  if (SetUpTriangle(Snap(a), Snap(b), Snap(c), target, flat, softEdges, &setup))
+  if (SetUpTriangle(corners[0], corners[1], corners[2], target, flat, softEdges, &setup))
     RasterizeTriangle(setup, target);
+  if (target.sampled) DrawIntoSamples(corners[0], corners[1], corners[2], flat, target);
 }
 
 void DrawTriangleCounting(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,

@@ -50,7 +50,7 @@ struct Gradient {
 //   scene is drawn, blended with the pixel beside it on the side of those samples, which shows
 //   what lies there (see edge_resolve.h).
 // Inside the boxes of small meshes every triangle is also drawn sample by sample
-// (see sampled_pixels.h).
+// (see sampled_pixels.h, sample_raster.h).
 constexpr int SAMPLES = 4;
 constexpr std::int32_t SAMPLE_OFFSET[SAMPLES][2] = {{-2, -6}, {6, -2}, {-6, 2}, {2, 6}};
 constexpr std::int32_t SAMPLE_REACH = 6;  // the largest |offset|
@@ -85,17 +85,11 @@ struct TriangleSetup {
   std::int32_t minX, minY, maxX, maxY;  // pixel box, inclusive, inside the clip rectangle
   std::int32_t originX, originY;        // the pixel the gradients start from
   EdgeFunction edges[3];
-  // Per edge: what each sample adds to the edge value at the centre, the most any adds and
-  // the most any takes away (both 0 for a hard edge, so that its test is the centre's).
+  // Per soft edge: what each sample adds to the edge value at the centre, the most any adds and
+  // the most any takes away (all 0 for a hard edge, so that its test is the centre's).
   std::int64_t sample[3][SAMPLES];
   std::int64_t reach[3], inset[3];
-  std::int64_t sampleReach[3];  // the most any sample adds, soft or hard
-  bool soft;                    // any edge soft
-  // Whether some of the band's sampled pixels lie in sampleBox, the pixels any of whose
-  // samples the triangle may cover (then sample holds every edge's offsets), and whether all
-  // of the box is sampled.
-  bool sampled, allSampled;
-  PixelBox sampleBox;
+  bool soft;  // any edge soft
   Gradient invZ;
   Gradient red, green, blue;
 };
@@ -121,13 +115,69 @@ inline std::int64_t ScreenArea(const RasterVertex& a, const RasterVertex& b,
   return std::int64_t{b.x - a.x} * (c.y - a.y) - std::int64_t{b.y - a.y} * (c.x - a.x);
 }
 
+// The edge from a to b, evaluated at the pixel centre (px, py) in subpixels and biased by the
+// fill rule; positive on the inside of a clockwise triangle. Top edges run exactly rightwards,
+// left edges upwards (y grows downwards); without branches, for which edges they are is as good
+// as random from one triangle to the next.
+inline EdgeFunction MakeEdge(const RasterVertex& a, const RasterVertex& b, std::int32_t px,
+                             std::int32_t py) {
+  const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+  const bool topLeft = (b.y < a.y) | ((b.y == a.y) & (b.x > a.x));
+  return {dx * (py - a.y) - dy * (px - a.x) - !topLeft, -dy * SUBPIXEL_ONE, dx * SUBPIXEL_ONE};
+}
+
+// What each sample adds to an edge's value at the pixel centre. The samples lie in pairs about
+// the centre, so two products give all four.
+static_assert(SAMPLE_OFFSET[2][0] == -SAMPLE_OFFSET[1][0] &&
+              SAMPLE_OFFSET[2][1] == -SAMPLE_OFFSET[1][1] &&
+              SAMPLE_OFFSET[3][0] == -SAMPLE_OFFSET[0][0] &&
+              SAMPLE_OFFSET[3][1] == -SAMPLE_OFFSET[0][1]);
+inline std::int64_t SampleShares(const EdgeFunction& edge, std::int64_t* sample) {
+  const std::int64_t perX = edge.stepX / SUBPIXEL_ONE, perY = edge.stepY / SUBPIXEL_ONE;
+  const std::int64_t first = SAMPLE_OFFSET[0][0] * perX + SAMPLE_OFFSET[0][1] * perY;
+  const std::int64_t second = SAMPLE_OFFSET[1][0] * perX + SAMPLE_OFFSET[1][1] * perY;
+  sample[0] = first, sample[1] = second, sample[2] = -second, sample[3] = -first;
+  return std::max(std::abs(first), std::abs(second));  // the most any sample adds
+}
+
+// The pixel a triangle's gradients start from: its first pixel centre, kept in the viewport,
+// so every band computes a pixel exactly as one band over the whole viewport would.
+inline std::int32_t GradientOrigin(std::int32_t a, std::int32_t b, std::int32_t c,
+                                   std::int32_t viewportStart) {
+  return std::max(viewportStart, FirstCentreFrom(std::min({a, b, c})));
+}
+
+// The plane through the three corners' values, in pixels from corner 0, started at the centre
+// of pixel (originX, originY); float is enough: the differences are small and the start lies
+// within the triangle's box. area: ScreenArea of the corners.
+struct ScreenPlane {
+  float dx1, dy1, dx2, dy2, invArea, startX, startY;
+
+  ScreenPlane(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+              std::int64_t area, std::int32_t originX, std::int32_t originY) {
+    constexpr float PIXEL = 1.0f / SUBPIXEL_ONE;
+    dx1 = static_cast<float>(b.x - a.x) * PIXEL, dy1 = static_cast<float>(b.y - a.y) * PIXEL;
+    dx2 = static_cast<float>(c.x - a.x) * PIXEL, dy2 = static_cast<float>(c.y - a.y) * PIXEL;
+    invArea = static_cast<float>(SUBPIXEL_ONE * SUBPIXEL_ONE) / static_cast<float>(area);
+    startX = static_cast<float>(originX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2 - a.x) * PIXEL;
+    startY = static_cast<float>(originY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2 - a.y) * PIXEL;
+  }
+
+  Gradient Of(float a0, float a1, float a2) const {
+    const float d1 = a1 - a0, d2 = a2 - a0;
+    const float perX = (d1 * dy2 - d2 * dy1) * invArea;
+    const float perY = (d2 * dx1 - d1 * dx2) * invArea;
+    return {a0 + perX * startX + perY * startY, perX, perY};
+  }
+};
+
 // Soft edges as bits: bit i for the edge opposite corner i.
 constexpr std::uint32_t ALL_EDGES_SOFT = 7;
 
 // False when the triangle faces away (corners not clockwise on screen), has no area, or
 // covers no pixel of target.clip (for a small one: no pixel centre, nor a sample of one along a
-// soft edge; inside a band's sampled pixels, nor a sample of one of those). With flat set every
-// corner takes a's colour. softEdges counts only when target.antialias is set.
+// soft edge). With flat set every corner takes a's colour. softEdges counts only when
+// target.antialias is set. The band's sampled pixels are drawn apart (see sample_raster.h).
 bool SetUpTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                    const RasterTarget& target, bool flat, std::uint32_t softEdges,
                    TriangleSetup* out);
