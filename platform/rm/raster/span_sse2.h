@@ -23,7 +23,7 @@ namespace rm::sse2 {
 // than MIN_SPAN in fewer steps, and its branches guess right more often on spans of a few
 // pixels: most triangles of a table are a pixel or two across, and on a large sphere of
 // thousands of faces they are a few pixels. The widest is that of a 3840-pixel screen (a box's
-// depths take 64 KB of stack): the start display's domino there is a thousand pixels across.
+// depths take 64 KB of stack): the start display's domino there is some 300 pixels across.
 constexpr std::int32_t MIN_SPAN = 20;
 constexpr std::int32_t MAX_SPAN = 4096;
 
