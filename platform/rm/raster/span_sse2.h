@@ -26,6 +26,8 @@ namespace rm::sse2 {
 // depths take 64 KB of stack): the start display's domino there is some 300 pixels across.
 constexpr std::int32_t MIN_SPAN = 20;
 constexpr std::int32_t MAX_SPAN = 4096;
+// Rows of at least this many blocks of four start where the triangle may begin.
+constexpr std::int32_t SKIP_BLOCKS = 8;
 
 // Whether every edge value the loop below reaches, with its samples, fits 32 bits.
 bool Fits(const TriangleSetup& t);
@@ -52,9 +54,13 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
   const std::int32_t blocks = (width + 3) / 4;
   const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
   __m128i laneStep[3], blockStep[3], reach[3], inset[3];
-  std::int32_t row[3];
+  std::int32_t row[3], stepOf[3], reachOf[3];
+  double perStep[3];  // 1 / stepX, where it is positive
   for (int i = 0; i < 3; ++i) {
     const auto stepX = static_cast<std::int32_t>(t.edges[i].stepX);
+    stepOf[i] = stepX;
+    reachOf[i] = ANTIALIAS ? static_cast<std::int32_t>(t.reach[i]) : 0;
+    perStep[i] = stepX > 0 ? 1.0 / stepX : 0;
     laneStep[i] = _mm_setr_epi32(0, stepX, 2 * stepX, 3 * stepX);
     blockStep[i] = _mm_set1_epi32(4 * stepX);
     reach[i] = _mm_set1_epi32(ANTIALIAS ? static_cast<std::int32_t>(t.reach[i]) : 0);
@@ -102,11 +108,24 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
       const __m128 blue = _mm_set1_ps(t.blue.value + down * t.blue.perY);
       std::uint32_t* color = target.color + static_cast<std::size_t>(y) * target.colorStride;
       float* depth = target.depth + static_cast<std::size_t>(y) * target.depthStride;
-      __m128i w0 = _mm_add_epi32(_mm_set1_epi32(row[0]), laneStep[0]);
-      __m128i w1 = _mm_add_epi32(_mm_set1_epi32(row[1]), laneStep[1]);
-      __m128i w2 = _mm_add_epi32(_mm_set1_epi32(row[2]), laneStep[2]);
+      // The blocks left of every edge's reach hold no pixel: a long row starts at the first
+      // block that may (at worst one early, for rounding).
+      std::int32_t first = 0;
+      if (blocks >= SKIP_BLOCKS) {
+        for (int i = 0; i < 3; ++i) {
+          const std::int64_t outside = -(std::int64_t{row[i]} + reachOf[i]);
+          if (stepOf[i] > 0 && outside > 0)
+            first = std::max(
+                first,
+                static_cast<std::int32_t>(static_cast<double>(outside) * perStep[i]) / 4 - 1);
+        }
+        first = std::min(first, blocks);
+      }
+      __m128i w0 = _mm_add_epi32(_mm_set1_epi32(row[0] + first * 4 * stepOf[0]), laneStep[0]);
+      __m128i w1 = _mm_add_epi32(_mm_set1_epi32(row[1] + first * 4 * stepOf[1]), laneStep[1]);
+      __m128i w2 = _mm_add_epi32(_mm_set1_epi32(row[2] + first * 4 * stepOf[2]), laneStep[2]);
       bool entered = false;
-      for (std::int32_t b = 0; b < blocks; ++b) {
+      for (std::int32_t b = first; b < blocks; ++b) {
         const std::int32_t x = t.minX + 4 * b;
         const int inBox = x + 3 <= t.maxX ? 0xf : (1 << (t.maxX - x + 1)) - 1;
         // Sign bits set where some edge value is negative.
