@@ -45,10 +45,15 @@ run: configure
 	cmake --build build -j $(JOBS) --target pivra
 	./build/app/pivra
 
+# Each benchmark's medians also go to build-bench/bench_*.json, and the renderer's targets are
+# shown beside them. Repetitions run interleaved, so that a busy machine weighs on every case.
 bench: deps
 	cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DPIVRA_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 \
+	  --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
+	  --benchmark_out=build-bench/$$(basename "$$b").json --benchmark_out_format=json || exit 1; done
+	@scripts/bench-targets build-bench
 
 # Both libFuzzer targets (clang), each run for FUZZ_SECONDS on a work copy of its seed corpus:
 # what they find is added under build-fuzz/, never to the tracked corpora. A crash fails.
