@@ -187,6 +187,33 @@ INSTANTIATE_TEST_SUITE_P(TableDistances, PipDepthTest,
                          ::testing::Combine(::testing::Values(5.0f, 20.0f, 40.0f),
                                             ::testing::Bool()));
 
+// A pip inside its body, showing out of the far face (a domino lying face down), draws nothing
+// however it is drawn; one behind the near face but past the body's side shows there.
+TEST(RenderTest, APipInsideTheBodyIsHiddenAndOnePastItsSideShows) {
+  constexpr float DISTANCE = 20;
+  const float field = 0.8f / DISTANCE;  // the body and a pip beside it, the pip 11 pixels wide
+  for (bool antialias : {false, true})
+    for (int threads : {1, 3}) {
+      SCOPED_TRACE(::testing::Message() << "antialias " << antialias << " threads " << threads);
+      const auto draw = [&](const D3DVECTOR* pipAt) {
+        Stage stage(96, 96, field);
+        EXPECT_EQ(stage.device->SetRenderOptions({antialias, threads}), S_OK);
+        auto body = rm_testing::MakeBox(stage.engine.Get(), {0.5f, 1, 0.2f}, {0, 0.5f, 0});
+        auto pip = rm_testing::MakeSphere(stage.engine.Get(), 0.095f, 16, {1, 1, 1});
+        rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), body.Get(),
+                             {0, 0, DISTANCE + 0.2f});
+        if (pipAt) rm_testing::AddShape(stage.engine.Get(), stage.scene.Get(), pip.Get(), *pipAt);
+        stage.Draw();
+        return stage.pixels;
+      };
+      const std::vector<std::uint32_t> bodyAlone = draw(nullptr);
+      const D3DVECTOR faceDown{0, 0.3f, DISTANCE + 0.37f};
+      EXPECT_TRUE(draw(&faceDown) == bodyAlone);
+      const D3DVECTOR pastTheSide{0.55f, 0.3f, DISTANCE + 0.1f};
+      EXPECT_FALSE(draw(&pastTheSide) == bodyAlone);
+    }
+}
+
 struct ModelCase {
   rm::D3DCOLORMODEL model;
   std::uint32_t expected;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 #include "platform/rm/matrix_math.h"
 #include "platform/rm/raster/sample_raster.h"
+#include "platform/rm/raster/sampled_pixels.h"
 #include "platform/rm/raster/triangle_raster.h"
 
 namespace rm {
@@ -48,19 +50,24 @@ bool FacesCamera(const StageVertex& a, const StageVertex& b, const StageVertex& 
   return Dot(Cross(b.view - a.view, c.view - a.view), a.view) < 0;
 }
 
-// Where the mesh can touch, in viewport pixels, and the pixels whose samples it may cover; all
-// of the viewport when any corner is clipped.
+// Where the mesh can touch, in viewport pixels, the pixels whose samples it may cover, and its
+// nearest depth; all of the viewport, and no depth behind which it hides, when any corner is
+// clipped.
 void Bounds(const std::vector<StageVertex>& vertices, const PixelRect& viewport, PixelRect* bounds,
-            PixelRect* reached) {
+            PixelRect* reached, float* nearest) {
   std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  float most = 0;
   for (const StageVertex& v : vertices) {
     if (v.outcode != 0) {
       *bounds = *reached = viewport;
+      *nearest = std::numeric_limits<float>::infinity();
       return;
     }
     left = std::min(left, v.screen.x), right = std::max(right, v.screen.x);
     top = std::min(top, v.screen.y), bottom = std::max(bottom, v.screen.y);
+    most = std::max(most, v.screen.invZ);
   }
+  *nearest = most;
   if (left > right) {
     *bounds = *reached = {0, 0, 0, 0};
     return;
@@ -102,7 +109,7 @@ void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, boo
   const std::uint32_t planes = PlanesCrossed(volume, TransformPoint(mesh.boundsCentre, m), radius);
   if (planes == ALL_OUTSIDE) return;
   ProcessVertices(record, lights, lit, projection, volume, planes, &work->vertices);
-  Bounds(work->vertices, viewport, &work->bounds, &work->reached);
+  Bounds(work->vertices, viewport, &work->bounds, &work->reached, &work->nearest);
   if (work->bounds.left >= work->bounds.right || work->bounds.top >= work->bounds.bottom) return;
   work->planes = planes;
   if (!antialias) return;
@@ -138,6 +145,28 @@ TriangleKind ClassifyTriangle(const MeshData& mesh, const MeshWork& work, std::s
 
 namespace {
 
+// A small mesh whose every pixel in the band already holds something nearer than all of it, at
+// the centre and at every sample where sampled, cannot show: the pips of a domino lying face
+// down, inside its body. The box reaches as far as the mesh's soft edges do.
+constexpr std::int64_t HIDDEN_TEST_PIXELS = 64 * 64;
+bool HiddenInBand(const MeshWork& work, const RasterTarget& target) {
+  const float nearest = work.nearest * NEAREST_MARGIN;
+  const PixelRect box = Intersect(work.bounds, target.clip);
+  if (IsEmpty(box) ||
+      std::int64_t{box.right - box.left} * (box.bottom - box.top) > HIDDEN_TEST_PIXELS)
+    return false;
+  for (std::int32_t y = box.top; y < box.bottom; ++y) {
+    const float* depth = target.depth + std::size_t(y) * target.depthStride;
+    for (std::int32_t x = box.left; x < box.right; ++x)
+      if (!(nearest < depth[x])) return false;  // also when nearest is infinite
+    if (target.sampled == nullptr) continue;
+    const auto [first, end] = target.sampled->Row(y, box.left, box.right - 1);
+    for (const SampledPixel* pixel = first; pixel != end; ++pixel)
+      if (!(nearest < pixel->least)) return false;
+  }
+  return true;
+}
+
 // DrawMeshTriangle's body, for the mesh loop to inline.
 [[gnu::always_inline]] inline void DrawOne(const MeshData& mesh, const MeshWork& work,
                                            std::size_t t, TriangleKind kind,
@@ -169,7 +198,7 @@ void DrawMeshTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t,
 void RasterMesh(const MeshData& mesh, const MeshWork& work, bool flat, const Projection& projection,
                 const ClipVolume& volume, const RasterTarget& target) {
   if (work.planes == ALL_OUTSIDE || work.bounds.bottom <= target.clip.top ||
-      work.bounds.top >= target.clip.bottom)
+      work.bounds.top >= target.clip.bottom || HiddenInBand(work, target))
     return;
   const std::size_t count = mesh.triangles.size() / 3;
   for (std::size_t t = 0; t < count; ++t) {

@@ -20,6 +20,7 @@ struct MeshWork {
   std::uint32_t planes = 0;         // the clip planes the mesh crosses, or ALL_OUTSIDE
   PixelRect bounds{0, 0, 0, 0};     // the viewport pixels it may touch
   PixelRect reached{0, 0, 0, 0};    // those whose samples it may cover (in bounds)
+  float nearest = 0;                // its corners' largest depth; infinite when any is clipped
 };
 
 void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, bool antialias,

@@ -21,6 +21,11 @@ struct EdgeMark {
 
 struct SampledBand;  // see sampled_pixels.h
 
+// Inside a triangle the depth is a blend of its corners', up to rounding far below this share:
+// a surface whose corners' nearest depth, times this, lies behind what a pixel holds cannot win
+// it.
+constexpr float NEAREST_MARGIN = 1.0f + 1.0f / 16384;
+
 // A colour from channels in 0..255. Channels stay inside the corners' range up to rounding;
 // the clamp keeps rounding at the edges of huge triangles from wrapping.
 inline std::uint32_t PackColor(float red, float green, float blue) {

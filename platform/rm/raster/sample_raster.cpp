@@ -34,7 +34,6 @@ constexpr MaskCentre MASK_CENTRE = [] {
 // A small triangle is first tested against the depths its pixels hold. A pip's triangles
 // inside its domino's body lie farther than the face by more than a thousandth of the depth.
 constexpr std::int32_t HIDDEN_TEST_ROWS = 4;
-constexpr float HIDDEN_MARGIN = 1.0f + 1.0f / 16384;
 
 // What the triangle gives every sample it covers: its depth, from the plane at the pixel
 // centre and a step to each sample, and its colour, set up when it first wins a sample.
@@ -246,9 +245,8 @@ void Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, b
     pixels = pixelsOf(y);
   }
   if (box.maxY - y < HIDDEN_TEST_ROWS) {
-    // Behind every sample of every pixel: nothing to set up. Inside it the depth is a blend of
-    // its corners', up to rounding far below the margin.
-    const float nearest = std::max({a.invZ, b.invZ, c.invZ}) * HIDDEN_MARGIN;
+    // Behind every sample of every pixel: nothing to set up.
+    const float nearest = std::max({a.invZ, b.invZ, c.invZ}) * NEAREST_MARGIN;
     bool hidden = true;
     for (std::int32_t row = y; row <= box.maxY && hidden; ++row) {
       const auto [first, end] = row == y ? pixels : pixelsOf(row);
