@@ -50,7 +50,7 @@ run: configure
 bench: deps
 	cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DPIVRA_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 \
+	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" --benchmark_repetitions=5 \
 	  --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
 	  --benchmark_out=build-bench/$$(basename "$$b").json --benchmark_out_format=json || exit 1; done
 	@scripts/bench-targets build-bench
