@@ -93,14 +93,20 @@ double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
+// Both benchmarks' arguments 2 and 3: aa and threads.
+rm::RenderOptions OptionsOf(const benchmark::State& state) {
+  rm::RenderOptions options;
+  options.antialias = state.range(2) != 0;
+  options.threads = static_cast<int>(state.range(3));
+  return options;
+}
+
 void BM_WholeFrame(benchmark::State& state) {
   EnsureApplication();
   // Presents are paced to the display frame; a fake clock lets the pacing take no time.
   core::FakeClock clock;
   core::ScopedTickSource tickSource(&clock);
-  rm::RenderOptions options;
-  options.antialias = state.range(2) != 0;
-  options.threads = static_cast<int>(state.range(3));
+  const rm::RenderOptions options = OptionsOf(state);
   auto table =
       MidGameTable(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), options);
   CStageWnd& wnd = table->wnd;
@@ -145,9 +151,7 @@ void BM_StartDisplay(benchmark::State& state) {
   EnsureApplication();
   core::FakeClock clock;
   core::ScopedTickSource tickSource(&clock);
-  rm::RenderOptions options;
-  options.antialias = state.range(2) != 0;
-  options.threads = static_cast<int>(state.range(3));
+  const rm::RenderOptions options = OptionsOf(state);
   ResetGameState();
   FillPipTables();
   WindowTable table(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), options);

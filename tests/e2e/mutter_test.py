@@ -112,12 +112,7 @@ def check_minimize_and_restore(t):
     wm_test.until("the game's window to come back (WM_STATE Normal)",
                   lambda: wm_state(x, wid) == NORMAL,
                   lambda: t.session.xdotool("windowactivate", str(wid)))
-    screens.covers_screen(t.session, t.window, SCREEN)
-    after = screens.table_area(t.settle(), t.place)
-    if after != before:
-        t.session.save(after, "restored-table")
-        raise Failure("the restored window does not show the table: %s"
-                      % after.difference(before))
+    wm_test.expect_restored(t, before)
 
 
 def checks():

@@ -94,6 +94,11 @@ def check_minimize_and_restore(t):
           lambda: t.press("icon"))
     until("the game's window to come back", lambda: t.session.x.viewable(wid),
           lambda: t.session.xdotool("windowactivate", str(wid)))
+    expect_restored(t, before)
+
+
+def expect_restored(t, before):
+    """The restored window covers the screen again and shows the table it showed before."""
     screens.covers_screen(t.session, t.window, SCREEN)
     after = screens.table_area(t.settle(), t.place)
     if after != before:

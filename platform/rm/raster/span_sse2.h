@@ -63,7 +63,7 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
     perStep[i] = stepX > 0 ? 1.0 / stepX : 0;
     laneStep[i] = _mm_setr_epi32(0, stepX, 2 * stepX, 3 * stepX);
     blockStep[i] = _mm_set1_epi32(4 * stepX);
-    reach[i] = _mm_set1_epi32(ANTIALIAS ? static_cast<std::int32_t>(t.reach[i]) : 0);
+    reach[i] = _mm_set1_epi32(reachOf[i]);
     inset[i] = _mm_set1_epi32(ANTIALIAS ? static_cast<std::int32_t>(t.inset[i]) : 0);
     row[i] = static_cast<std::int32_t>(t.edges[i].value);
   }
