@@ -1,15 +1,21 @@
 // The device's rasterizer seam, the banded renderer's bit-identity and the depth it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/rm/raster/band_bins.h"
 #include "platform/rm/raster/band_pool.h"
+#include "platform/rm/raster/band_rows.h"
 #include "platform/rm/raster/software_rasterizer.h"
 #include "tests/rm/rm_testing.h"
 
@@ -82,15 +88,19 @@ TEST(RasterizerSeamTest, DeviceHandsClearsAndSceneRecordsToItsRasterizer) {
   EXPECT_EQ(log.options[0].threads, 2);
 }
 
+// Runs of every size back to back, as a frame makes them (workers still looking for work
+// when the next is posted), and after a pause long enough for the workers to sleep.
 TEST(BandPoolTest, RunsEveryJobOnceWhateverItsSize) {
   rm::BandPool pool;
   for (int threads : {1, 4, 2, 7, 1}) {
     ASSERT_TRUE(pool.Resize(threads));
     EXPECT_EQ(pool.Threads(), threads);
-    for (int jobs : {0, 1, 3, 50}) {
+    for (int round = 0; round < 300; ++round) {
+      if (round % 100 == 99) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      const int jobs = std::array{0, 1, 3, 50, 2, 17}[static_cast<std::size_t>(round % 6)];
       std::vector<std::atomic<int>> runs(static_cast<std::size_t>(jobs));
       pool.Run(jobs, [&](int i) { ++runs[static_cast<std::size_t>(i)]; });
-      for (const std::atomic<int>& count : runs) EXPECT_EQ(count.load(), 1);
+      for (const std::atomic<int>& count : runs) ASSERT_EQ(count.load(), 1) << round;
     }
   }
 }
@@ -196,16 +206,70 @@ TEST(BandSortTest, LargeMeshesSortedIntoBandsDrawTheOneThreadPicture) {
   }
 }
 
-TEST(BandSortTest, EveryRowIsInTheBandOfItsRows) {
+// Bands of equal rows and of equal work: together they hold every row of the area once, in
+// order, none thinner than asked, and BandOf finds each row's band.
+TEST(BandRowsTest, EveryRowIsInTheBandOfItsRows) {
   const rm::PixelRect areas[] = {{0, 0, 640, 480}, {3, 17, 90, 18}, {0, 5, 10, 1085}};
   for (const rm::PixelRect& area : areas)
     for (int count : {1, 2, 7, 64}) {
-      for (int i = 0; i < count; ++i) {
-        const rm::PixelRect band = rm::SoftwareRasterizer::Band(area, count, i);
-        for (std::int32_t row = band.top; row < band.bottom; ++row)
-          ASSERT_EQ(rm::BandBins::BandOf(area, count, row), i) << row << " of " << count;
+      const std::int32_t rows = area.bottom - area.top;
+      if (count > rows) continue;
+      // No work at all; work on one row only; work growing down the area.
+      std::vector<std::vector<std::int64_t>> works(3, std::vector<std::int64_t>(rows, 0));
+      works[1][static_cast<std::size_t>(rows / 3)] = 1000;
+      for (std::int32_t r = 0; r < rows; ++r) works[2][static_cast<std::size_t>(r)] = r;
+      std::vector<std::pair<rm::BandRows, std::int32_t>> splits;  // with their thinnest
+      splits.emplace_back().first.Even(area, count);
+      splits.back().second = rows / count;
+      for (const std::vector<std::int64_t>& work : works) {
+        const std::int32_t minRows = std::min(2, rows / count);
+        splits.emplace_back().first.Balanced(area, count, work, minRows);
+        splits.back().second = minRows;
+      }
+      for (const auto& [bands, minRows] : splits) {
+        ASSERT_EQ(bands.Count(), count);
+        std::int32_t next = area.top;
+        for (int i = 0; i < count; ++i) {
+          const rm::PixelRect band = bands.Band(i);
+          EXPECT_EQ(band.left, area.left);
+          EXPECT_EQ(band.right, area.right);
+          ASSERT_EQ(band.top, next);
+          ASSERT_GE(band.bottom - band.top, minRows) << i << " of " << count;
+          for (std::int32_t row = band.top; row < band.bottom; ++row)
+            ASSERT_EQ(bands.BandOf(row), i) << row << " of " << count;
+          next = band.bottom;
+        }
+        EXPECT_EQ(next, area.bottom);
+        EXPECT_EQ(bands.BandOf(area.top - 5), 0);
+        EXPECT_EQ(bands.BandOf(area.bottom + 5), count - 1);
       }
     }
+}
+
+// The table's line of played dominoes: 40 of 900 rows hold nearly all the work. The bands there
+// are thin, and no band holds much more than its share, where bands of equal rows gave the
+// line to three of them.
+TEST(BandRowsTest, BandsOfEqualWorkShareOutALineOfHeavyRows) {
+  const rm::PixelRect area{100, 100, 1500, 1000};
+  std::vector<std::int64_t> work(900, 1000);
+  for (std::size_t r = 500; r < 540; ++r) work[r] = 200000;
+  std::int64_t total = 0;
+  for (const std::int64_t w : work) total += w;
+  const int count = 56;
+  rm::BandRows bands;
+  bands.Balanced(area, count, work, 2);
+  std::int64_t most = 0;
+  int inLine = 0;
+  for (int i = 0; i < count; ++i) {
+    const rm::PixelRect band = bands.Band(i);
+    std::int64_t held = 0;
+    for (std::int32_t row = band.top; row < band.bottom; ++row)
+      held += work[static_cast<std::size_t>(row - area.top)];
+    most = std::max(most, held);
+    inLine += band.top < 640 && band.bottom > 600;
+  }
+  EXPECT_GE(inLine, 15);
+  EXPECT_LE(most, total / count + 2 * 200000);
 }
 
 // The split follows the work, triangles and pixels: a frame of one domino wakes no worker, at

@@ -16,16 +16,9 @@ constexpr std::size_t SORTED_TRIANGLES = 256;
 
 }  // namespace
 
-int BandBins::BandOf(const PixelRect& area, int count, std::int32_t row) {
-  // The last band i whose first row, top + rows * i / count, is at or above row.
-  const std::int64_t rows = area.bottom - area.top;
-  const std::int64_t r = std::clamp<std::int64_t>(row - area.top, 0, rows - 1);
-  return static_cast<int>(((r + 1) * count - 1) / rows);
-}
-
 void BandBins::Sort(BandPool& pool, const std::vector<DrawRecord>& records,
-                    const std::vector<MeshWork>& meshes, bool antialias, const PixelRect& area,
-                    int count) {
+                    const std::vector<MeshWork>& meshes, bool antialias, const BandRows& bands) {
+  const PixelRect& area = bands.Area();
   slices.clear();
   chunks.clear();
   sortedRecord.assign(records.size(), 0);
@@ -38,7 +31,7 @@ void BandBins::Sort(BandPool& pool, const std::vector<DrawRecord>& records,
       continue;
     const auto triangles = static_cast<std::uint32_t>(records[i].mesh->triangles.size() / 3);
     if (triangles < SORTED_TRIANGLES ||
-        BandOf(area, count, work.bounds.top) == BandOf(area, count, work.bounds.bottom - 1))
+        bands.BandOf(work.bounds.top) == bands.BandOf(work.bounds.bottom - 1))
       continue;
     sortedRecord[i] = 1;
     for (std::uint32_t first = 0; first < triangles; first += CHUNK_TRIANGLES) {
@@ -54,15 +47,15 @@ void BandBins::Sort(BandPool& pool, const std::vector<DrawRecord>& records,
       total += end - first;
     }
   }
-  const auto bands = static_cast<std::size_t>(count);
+  const auto count = static_cast<std::size_t>(bands.Count());
   entries.resize(total);
-  counts.assign(chunks.size() * bands, 0);
-  bandStart.resize(bands + 1);
+  counts.assign(chunks.size() * count, 0);
+  bandStart.resize(count + 1);
 
   // Each chunk: which triangles are drawn, and the bands each touches.
   const auto classify = [&](int c) {
     Chunk& chunk = chunks[c];
-    std::uint32_t* chunkCounts = &counts[static_cast<std::size_t>(c) * bands];
+    std::uint32_t* chunkCounts = &counts[static_cast<std::size_t>(c) * count];
     Entry* out = &entries[chunk.firstEntry];
     for (std::uint32_t s = chunk.firstSlice; s < chunk.endSlice; ++s) {
       const Slice& slice = slices[s];
@@ -86,8 +79,8 @@ void BandBins::Sort(BandPool& pool, const std::vector<DrawRecord>& records,
         if (box.maxX < area.left || box.minX >= area.right || box.maxY < area.top ||
             box.minY >= area.bottom || box.minX > box.maxX || box.minY > box.maxY)
           continue;
-        const int firstBand = BandOf(area, count, box.minY);
-        const int lastBand = BandOf(area, count, box.maxY);
+        const int firstBand = bands.BandOf(box.minY);
+        const int lastBand = bands.BandOf(box.maxY);
         for (int b = firstBand; b <= lastBand; ++b) ++chunkCounts[b];
         *out++ = {{slice.record, t, soft, static_cast<std::uint32_t>(kind)},
                   static_cast<std::uint16_t>(firstBand),
@@ -100,20 +93,20 @@ void BandBins::Sort(BandPool& pool, const std::vector<DrawRecord>& records,
 
   // Band by band, chunk by chunk: the scene's order within each band.
   std::uint32_t at = 0;
-  for (std::size_t b = 0; b < bands; ++b) {
+  for (std::size_t b = 0; b < count; ++b) {
     bandStart[b] = at;
     for (std::size_t c = 0; c < chunks.size(); ++c) {
-      const std::uint32_t n = counts[c * bands + b];
-      counts[c * bands + b] = at;
+      const std::uint32_t n = counts[c * count + b];
+      counts[c * count + b] = at;
       at += n;
     }
   }
-  bandStart[bands] = at;
+  bandStart[count] = at;
   sorted.resize(at);
 
   const auto place = [&](int c) {
     const Chunk& chunk = chunks[c];
-    std::uint32_t* next = &counts[static_cast<std::size_t>(c) * bands];
+    std::uint32_t* next = &counts[static_cast<std::size_t>(c) * count];
     const Entry* entry = &entries[chunk.firstEntry];
     for (std::uint32_t e = 0; e < chunk.entryCount; ++e, ++entry)
       for (int b = entry->firstBand; b <= entry->lastBand; ++b) sorted[next[b]++] = entry->triangle;

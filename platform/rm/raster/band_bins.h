@@ -14,6 +14,7 @@
 
 #include "platform/rm/draw_record.h"
 #include "platform/rm/raster/band_pool.h"
+#include "platform/rm/raster/band_rows.h"
 #include "platform/rm/raster/draw_mesh.h"
 
 namespace rm {
@@ -28,19 +29,16 @@ struct BinnedTriangle {
 
 class BandBins {
  public:
-  // Sorts the triangles of the prepared meshes into count bands of area (see
-  // SoftwareRasterizer::Band). May throw std::bad_alloc, before any worker starts.
+  // Sorts the triangles of the prepared meshes into the bands. May throw std::bad_alloc,
+  // before any worker starts.
   void Sort(BandPool& pool, const std::vector<DrawRecord>& records,
-            const std::vector<MeshWork>& meshes, bool antialias, const PixelRect& area, int count);
+            const std::vector<MeshWork>& meshes, bool antialias, const BandRows& bands);
 
   // Whether record i's triangles are sorted; band i's triangles of those records, in the
   // scene's order.
   bool Sorted(std::size_t record) const { return sortedRecord[record] != 0; }
   const BinnedTriangle* begin(int band) const { return sorted.data() + bandStart[band]; }
   const BinnedTriangle* end(int band) const { return sorted.data() + bandStart[band + 1]; }
-
-  // The band of area split into count that holds row.
-  static int BandOf(const PixelRect& area, int count, std::int32_t row);
 
  private:
   struct Slice {

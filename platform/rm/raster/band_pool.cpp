@@ -1,20 +1,47 @@
 #include "platform/rm/raster/band_pool.h"
 
+#include <chrono>
 #include <system_error>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rm {
+namespace {
+
+// How long a thread looks for what it waits for before it sleeps: longer than the gaps between
+// the runs of a frame, far shorter than the gap between frames.
+constexpr auto SPIN_TIME = std::chrono::microseconds(100);
+
+void Pause() {
+#if defined(__SSE2__)
+  _mm_pause();
+#endif
+}
+
+constexpr std::uint32_t RunOf(std::uint64_t ticket) {
+  return static_cast<std::uint32_t>(ticket >> 32);
+}
+constexpr std::uint32_t IndexOf(std::uint64_t ticket) {
+  return static_cast<std::uint32_t>(ticket);
+}
+constexpr std::uint64_t Ticket(std::uint32_t run, std::uint32_t index) {
+  return std::uint64_t{run} << 32 | index;
+}
+
+}  // namespace
 
 BandPool::~BandPool() {
   Stop();
 }
 
 void BandPool::Stop() {
-  {
-    std::lock_guard lock(mutex);
-    stopping = true;
-  }
-  wake.notify_all();
+  if (workers.empty()) return;
+  stopping = true;
+  ++posted;  // no run: wakes the workers to see that they stop
+  posted.notify_all();
   for (std::thread& worker : workers) worker.join();
   workers.clear();
   stopping = false;
@@ -24,7 +51,7 @@ bool BandPool::Resize(int threads) {
   if (threads == Threads()) return true;
   Stop();
   try {
-    while (Threads() < threads) workers.emplace_back([this] { Work(); });
+    while (Threads() < threads) workers.emplace_back([this, seen = posted.load()] { Work(seen); });
   } catch (const std::system_error&) {
     return false;
   } catch (const std::bad_alloc&) {
@@ -33,41 +60,60 @@ bool BandPool::Resize(int threads) {
   return true;
 }
 
-bool BandPool::TakeJobs() {
-  std::unique_lock lock(mutex);
-  bool last = false;
-  while (next < count) {
-    const int index = next++;
-    const Call runs = call;
-    const void* context = job;
-    lock.unlock();
-    std::exception_ptr error;
-    try {
-      runs(context, index);
-    } catch (...) {
-      error = std::current_exception();
+void BandPool::AwaitChange(const std::atomic<std::uint32_t>& value, std::uint32_t seen,
+                           std::atomic<int>* sleepers) {
+  const auto until = std::chrono::steady_clock::now() + SPIN_TIME;
+  for (unsigned spins = 1; value == seen; ++spins) {
+    Pause();
+    if (spins % 64 == 0 && std::chrono::steady_clock::now() >= until) {
+      // Whoever changes the value reads sleepers after the change: either it sees this one,
+      // or this one sees the new value.
+      ++*sleepers;
+      while (value == seen) value.wait(seen);
+      --*sleepers;
+      return;
     }
-    lock.lock();
-    if (error) {
-      if (!failure) failure = error;
-      finished += count - next;  // the indices left are given up
-      next = count;
-    }
-    last = ++finished == count;
   }
-  return last;
 }
 
-void BandPool::Work() {
-  std::uint64_t seen = 0;
+void BandPool::TakeJobs(std::uint64_t claim) {
   for (;;) {
-    {
-      std::unique_lock lock(mutex);
-      wake.wait(lock, [&] { return stopping || generation != seen; });
-      if (stopping) return;
-      seen = generation;
+    const std::uint32_t run = RunOf(claim), index = IndexOf(claim);
+    const Slot& slot = slots[run % 2];
+    const std::uint32_t count = slot.count;
+    if (index >= count) return;
+    if (!ticket.compare_exchange_weak(claim, claim + 1)) continue;
+    // The run cannot end, nor its slot be posted again, before this claimed job returns.
+    std::uint32_t returned = 1;
+    try {
+      slot.call.load()(slot.job, static_cast<int>(index));
+    } catch (...) {
+      {
+        std::lock_guard lock(failureMutex);
+        if (!failure) failure = std::current_exception();
+      }
+      // The indices not yet handed out are given up, and count as returned.
+      std::uint64_t now = ticket;
+      while (RunOf(now) == run && IndexOf(now) < count)
+        if (ticket.compare_exchange_weak(now, Ticket(run, count))) {
+          returned += count - IndexOf(now);
+          break;
+        }
     }
-    if (TakeJobs()) done.notify_one();
+    if (remaining.fetch_sub(returned) == returned) {
+      completed = run;
+      if (sleepingCaller > 0) completed.notify_one();
+    }
+    claim = ticket;
+  }
+}
+
+void BandPool::Work(std::uint32_t seen) {
+  for (;;) {
+    AwaitChange(posted, seen, &sleepingWorkers);
+    if (stopping) return;
+    seen = posted;
+    TakeJobs(ticket);
   }
 }
 
@@ -76,26 +122,32 @@ void BandPool::RunJobs(int jobs, Call newCall, const void* newJob) {
     for (int i = 0; i < jobs; ++i) newCall(newJob, i);
     return;
   }
+  const std::uint32_t run = posted + 1, before = completed;
+  Slot& slot = slots[run % 2];
+  slot.call = newCall;
+  slot.job = newJob;
+  slot.count = static_cast<std::uint32_t>(jobs);
+  remaining = static_cast<std::uint32_t>(jobs);
+  ticket = Ticket(run, 0);
+  posted = run;
+  // Only as many sleeping workers as there are jobs besides the caller's first: waking the
+  // others would cost each a trip through the kernel for nothing.
+  if (sleepingWorkers > 0) {
+    const auto helpers = static_cast<std::size_t>(jobs - 1);
+    if (helpers >= workers.size()) {
+      posted.notify_all();
+    } else {
+      for (std::size_t i = 0; i < helpers; ++i) posted.notify_one();
+    }
+  }
+  TakeJobs(ticket);
+  AwaitChange(completed, before, &sleepingCaller);
+  std::exception_ptr error;
   {
-    std::lock_guard lock(mutex);
-    call = newCall, job = newJob;
-    next = 0, count = jobs, finished = 0;
-    ++generation;
+    std::lock_guard lock(failureMutex);
+    error = std::exchange(failure, nullptr);
   }
-  // Only as many workers as there are jobs besides the caller's first: waking the others would
-  // cost each a trip through the kernel for nothing. All of them are woken by one call.
-  const auto helpers = static_cast<std::size_t>(jobs - 1);
-  if (helpers >= workers.size()) {
-    wake.notify_all();
-  } else {
-    for (std::size_t i = 0; i < helpers; ++i) wake.notify_one();
-  }
-  TakeJobs();
-  std::unique_lock lock(mutex);
-  done.wait(lock, [&] { return finished == count; });
-  call = nullptr, job = nullptr;
-  count = 0;
-  if (std::exception_ptr error = std::exchange(failure, nullptr)) std::rethrow_exception(error);
+  if (error) std::rethrow_exception(error);
 }
 
 }  // namespace rm

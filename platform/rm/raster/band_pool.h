@@ -1,7 +1,11 @@
 #pragma once
 // A small pool of band workers: Run hands out job indices to the workers and the calling
 // thread until all are done. With one thread it is the calling thread alone.
-#include <condition_variable>
+//
+// A frame is several runs back to back (clear, vertices, sorting, bands, edges), a few tens of
+// microseconds apart: a worker that has finished looks for the next run for a short while
+// before it sleeps, so that each run does not cost every worker a trip through the kernel.
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -34,22 +38,35 @@ class BandPool {
 
  private:
   using Call = void (*)(const void* job, int index);
+  // What a run hands out. Two slots, by the run's parity: a worker that reads a slot just as
+  // the next run is posted reads the other run's slot, and its claim then fails.
+  struct Slot {
+    std::atomic<Call> call{nullptr};
+    std::atomic<const void*> job{nullptr};
+    std::atomic<std::uint32_t> count{0};
+  };
+
   void RunJobs(int count, Call call, const void* job);
 
   void Stop();
-  void Work();
-  // Takes indices until none is left; true when this thread finished the last job.
-  bool TakeJobs();
+  void Work(std::uint32_t seen);
+  // Claims and runs indices of the run posted as ticket's upper half until none is left.
+  void TakeJobs(std::uint64_t ticket);
+  // Waits, spinning at first, until value differs from seen.
+  static void AwaitChange(const std::atomic<std::uint32_t>& value, std::uint32_t seen,
+                          std::atomic<int>* sleepers);
 
   std::vector<std::thread> workers;
-  std::mutex mutex;
-  std::condition_variable wake, done;
-  Call call = nullptr;
-  const void* job = nullptr;
+  Slot slots[2];
+  // The current run's number in the upper 32 bits, its next index in the lower.
+  std::atomic<std::uint64_t> ticket{0};
+  std::atomic<std::uint32_t> posted{0};     // the number of the last run posted
+  std::atomic<std::uint32_t> completed{0};  // the number of the last run whose jobs all returned
+  std::atomic<std::uint32_t> remaining{0};  // jobs of the current run not yet returned
+  std::atomic<int> sleepingWorkers{0}, sleepingCaller{0};
+  std::atomic<bool> stopping{false};
+  std::mutex failureMutex;
   std::exception_ptr failure;  // the first exception a call of this run threw
-  std::uint64_t generation = 0;
-  int next = 0, count = 0, finished = 0;
-  bool stopping = false;
 };
 
 }  // namespace rm

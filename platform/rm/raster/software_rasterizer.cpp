@@ -9,7 +9,7 @@
 namespace rm {
 namespace {
 
-// Bands of fewer rows than this cost more in per-band work than they share out.
+// Bands of fewer rows than this on average cost more in per-band work than they share out.
 constexpr std::int32_t MIN_BAND_ROWS = 16;
 // The work of a draw, counted in pixels of its box: setting up a triangle costs about as much
 // as filling this many (the start display's domino is 5,800 triangles over 130,000 pixels at 4K).
@@ -22,6 +22,11 @@ constexpr std::int64_t MIN_SHARED_WORK = 524288;
 constexpr std::int64_t MIN_THREAD_WORK = 65536;
 // Likewise the vertex stage of fewer corners than this (a few dominoes) stays on this thread.
 constexpr std::size_t MIN_SHARED_CORNERS = 16384;
+// A triangle of a small mesh, drawn sample by sample as well, costs about three times as much.
+constexpr std::int64_t SAMPLED_TRIANGLE_PIXELS = 3 * TRIANGLE_PIXELS;
+// Where the work gathers (the line of played dominoes), bands of equal work are thinner, down
+// to this: the cost of a triangle drawn in two bands is less than that of threads left idle.
+constexpr std::int32_t MIN_BALANCED_ROWS = 2;
 // More bands than threads, so that a thread that finishes early takes another.
 constexpr int BANDS_PER_THREAD = 4;
 
@@ -50,19 +55,15 @@ int SoftwareRasterizer::BandCount(const PixelRect& area, std::int64_t triangles,
       std::clamp<std::int64_t>(rows / MIN_BAND_ROWS, 1, merited * BANDS_PER_THREAD));
 }
 
-PixelRect SoftwareRasterizer::Band(const PixelRect& area, int count, int i) {
-  const std::int32_t rows = area.bottom - area.top;
-  return {area.left, area.top + rows * i / count, area.right, area.top + rows * (i + 1) / count};
-}
-
 void SoftwareRasterizer::Clear(const PixelBuffers& buffers, const PixelRect& area,
                                std::uint32_t newBackground, bool onlyDrawn) {
   background = newBackground;
   const auto rows = static_cast<std::size_t>(buffers.height);
   SizeRows(rows);
   const int count = BandCount(area, 0, pool.Threads());
+  bands.Even(area, count);
   const auto clearBand = [&](int i) {
-    const PixelRect band = Band(area, count, i);
+    const PixelRect band = bands.Band(i);
     for (std::int32_t row = band.top; row < band.bottom; ++row) {
       const RowSpan drawn = drawnRows[row];
       RowSpan& depthSpan = depthRows[row];
@@ -99,6 +100,29 @@ void SoftwareRasterizer::NoteDrawn(const PixelRect& bounds) {
       }
     }
   }
+}
+
+void SoftwareRasterizer::ShareOutWork(const std::vector<DrawRecord>& records,
+                                      const PixelRect& drawn, int count) {
+  // Each mesh's work, spread evenly over its rows: a row of its box, and its triangles, which
+  // cost more where they are drawn into samples.
+  const auto rows = static_cast<std::size_t>(drawn.bottom - drawn.top);
+  rowWork.assign(rows + 1, 0);  // first as steps, summed below
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (meshes[i].planes == ALL_OUTSIDE) continue;
+    const PixelRect box = Intersect(meshes[i].bounds, drawn);
+    if (IsEmpty(box)) continue;
+    const auto triangles = static_cast<std::int64_t>(records[i].mesh->triangles.size() / 3);
+    const std::int64_t perRow =
+        (box.right - box.left) + triangles *
+                                     (sampledMesh[i] ? SAMPLED_TRIANGLE_PIXELS : TRIANGLE_PIXELS) /
+                                     (box.bottom - box.top);
+    rowWork[static_cast<std::size_t>(box.top - drawn.top)] += perRow;
+    rowWork[static_cast<std::size_t>(box.bottom - drawn.top)] -= perRow;
+  }
+  for (std::size_t r = 1; r < rows; ++r) rowWork[r] += rowWork[r - 1];
+  rowWork.pop_back();
+  bands.Balanced(drawn, count, rowWork, MIN_BALANCED_ROWS);
 }
 
 PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batch) {
@@ -157,9 +181,14 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
     if (indexDirty) std::fill(sampledIndex.begin(), sampledIndex.end(), 0);
     indexDirty = true;
   }
-  if (count > 1) bins.Sort(pool, records, meshes, antialias, drawn, count);
+  if (count > 1) {
+    ShareOutWork(records, drawn, count);
+    bins.Sort(pool, records, meshes, antialias, bands);
+  } else {
+    bands.Even(drawn, 1);
+  }
   const auto drawBand = [&](int band) {
-    const PixelRect rows = Band(drawn, count, band);
+    const PixelRect rows = bands.Band(band);
     std::vector<EdgeMark>* bandMarks = antialias ? &marks[band] : nullptr;
     SampledBand* bandSampled = nullptr;
     if (antialias) {

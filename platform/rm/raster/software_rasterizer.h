@@ -8,6 +8,7 @@
 
 #include "platform/rm/raster/band_bins.h"
 #include "platform/rm/raster/band_pool.h"
+#include "platform/rm/raster/band_rows.h"
 #include "platform/rm/raster/draw_mesh.h"
 #include "platform/rm/raster/sampled_pixels.h"
 #include "platform/rm/rasterizer.h"
@@ -21,8 +22,6 @@ class SoftwareRasterizer final : public Rasterizer {
              bool onlyDrawn) override;
   PixelRect Draw(const PixelBuffers& buffers, const DrawBatch& batch) override;
 
-  // The rows of band i of area when it is split into count bands.
-  static PixelRect Band(const PixelRect& area, int count, int i);
   // How many bands area is split into on this many threads, for drawing that many triangles
   // into it (0 for a clear): 1 for one thread or for too little work to share.
   static int BandCount(const PixelRect& area, std::int64_t triangles, int threads);
@@ -31,6 +30,8 @@ class SoftwareRasterizer final : public Rasterizer {
   RenderOptions options;
   BandPool pool;
   std::vector<MeshWork> meshes;              // one per record of the current batch, reused
+  BandRows bands;                            // of the current clear or draw
+  std::vector<std::int64_t> rowWork;         // per row of the drawn box, reused
   BandBins bins;                             // when there is more than one band
   std::vector<std::vector<EdgeMark>> marks;  // one list per band, reused
   std::vector<SampledBand> sampled;          // likewise
@@ -45,6 +46,8 @@ class SoftwareRasterizer final : public Rasterizer {
   };
   std::vector<RowSpan> depthRows, drawnRows;
   void SizeRows(std::size_t rows);
+  // Splits the drawn box into count bands of about equal work.
+  void ShareOutWork(const std::vector<DrawRecord>& records, const PixelRect& drawn, int count);
   void NoteDrawn(const PixelRect& bounds);
   std::uint32_t background = 0;  // of the last clear
 };
