@@ -1,7 +1,8 @@
 // The whole frame as the player gets it: the table of a seeded game rendered into the 3D
 // window's back buffer, presented into the window and painted into its backing store, on Qt's
 // offscreen platform. Render and present are timed apart: the counters render_ms and
-// present_ms are per frame, and their sum is the frame.
+// present_ms are per frame, and their sum is the frame. As in the game, a frame presents what
+// its render changed (the table's box), after a first present of the whole window.
 //
 // Arguments: width, height, aa (1: anti-aliased edges), threads (1: the calling thread only,
 // 0: one band worker per core).
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -125,15 +127,23 @@ void BM_WholeFrame(benchmark::State& state) {
     state.SkipWithError("a present did not paint the window");
     return;
   }
+  // Then each frame as the game draws one: what the render changed is presented.
   double render = 0, present = 0;
+  std::int64_t frames = 0;
+  const int paintsFirst = table->paints.count;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     wnd.Stage()->Render();
     const auto rendered = std::chrono::steady_clock::now();
-    draw.primary->Blt(&screen, *draw.backBuffer, &source, dd::DDBLT_WAIT, nullptr);
+    wnd.PresentChanged();
     const auto presented = std::chrono::steady_clock::now();
     render += Seconds(rendered - start);
     present += Seconds(presented - rendered);
+    ++frames;
+  }
+  if (table->paints.count - paintsFirst < frames) {
+    state.SkipWithError("a present did not paint the window");
+    return;
   }
   using benchmark::Counter;
   state.counters["render_ms"] = Counter(render * 1e3, Counter::kAvgIterations);

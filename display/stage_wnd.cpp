@@ -81,6 +81,13 @@ int CStageWnd::StepAndRender(double step) {
   if (fullUpdate) stage->viewport.ForceUpdate({0, 0, width, height});
   scene->Move(step);
   stage->Render();
+  PresentChanged();
+  fullUpdate = 0;
+  rendering = false;
+  return 1;
+}
+
+void CStageWnd::PresentChanged() {
   // Only what the render changed is presented; the window already shows the rest. A full
   // update (an expose, a new display) changes all of it.
   const rm::PixelRect changed = stage->device.UpdatedArea();
@@ -93,9 +100,6 @@ int CStageWnd::StepAndRender(double step) {
                       screenRect.left + source.right, screenRect.top + source.bottom};
   directDraw->primary->Blt(&dest, *directDraw->backBuffer, &source, dd::DDBLT_WAIT, nullptr);
   presentRate.Count();
-  fullUpdate = 0;
-  rendering = false;
-  return 1;
 }
 
 void CStageWnd::SetPickHandler(PickHandler handler, void* context, int enable) {

@@ -34,6 +34,8 @@ class CStageWnd : public QWidget {
   // Steps the scene's motions, renders and presents; nonzero when a picture was drawn. Nothing
   // is drawn while the program is inactive, without a scene, or with the display down.
   int StepAndRender(double step);
+  // Presents what the last render changed (all of the window after an expose or a new display).
+  void PresentChanged();
   // Zero, storing nothing, while no stage exists.
   int SetScene(C3dScene* scene);
   void SetPickHandler(PickHandler handler, void* context, int enable);
