@@ -16,7 +16,7 @@ constexpr std::size_t SORTED_TRIANGLES = 256;
 
 }  // namespace
 
-void BandBins::Sort(BandPool& pool, const std::vector<DrawRecord>& records,
+void BandBins::Sort(core::JobPool& pool, const std::vector<DrawRecord>& records,
                     const std::vector<MeshWork>& meshes, bool antialias, const BandRows& bands) {
   const PixelRect& area = bands.Area();
   slices.clear();

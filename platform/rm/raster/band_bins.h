@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/job_pool.h"
 #include "platform/rm/draw_record.h"
-#include "platform/rm/raster/band_pool.h"
 #include "platform/rm/raster/band_rows.h"
 #include "platform/rm/raster/draw_mesh.h"
 
@@ -31,7 +31,7 @@ class BandBins {
  public:
   // Sorts the triangles of the prepared meshes into the bands. May throw std::bad_alloc,
   // before any worker starts.
-  void Sort(BandPool& pool, const std::vector<DrawRecord>& records,
+  void Sort(core::JobPool& pool, const std::vector<DrawRecord>& records,
             const std::vector<MeshWork>& meshes, bool antialias, const BandRows& bands);
 
   // Whether record i's triangles are sorted; band i's triangles of those records, in the

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/job_pool.h"
 #include "platform/rm/raster/band_bins.h"
-#include "platform/rm/raster/band_pool.h"
 #include "platform/rm/raster/band_rows.h"
 #include "platform/rm/raster/draw_mesh.h"
 #include "platform/rm/raster/sampled_pixels.h"
@@ -28,7 +28,7 @@ class SoftwareRasterizer final : public Rasterizer {
 
  private:
   RenderOptions options;
-  BandPool pool;
+  core::JobPool pool;
   std::vector<MeshWork> meshes;              // one per record of the current batch, reused
   BandRows bands;                            // of the current clear or draw
   std::vector<std::int64_t> rowWork;         // per row of the drawn box, reused

@@ -1,6 +1,7 @@
 #pragma once
-// A small pool of band workers: Run hands out job indices to the workers and the calling
-// thread until all are done. With one thread it is the calling thread alone.
+// A small pool of workers for the renderer's bands and the present's rows: Run hands out job
+// indices to the workers and the calling thread until all are done. With one thread it is the
+// calling thread alone.
 //
 // A frame is several runs back to back (clear, vertices, sorting, bands, edges), a few tens of
 // microseconds apart: a worker that has finished looks for the next run for a short while
@@ -12,14 +13,14 @@
 #include <thread>
 #include <vector>
 
-namespace rm {
+namespace core {
 
-class BandPool {
+class JobPool {
  public:
-  BandPool() = default;
-  ~BandPool();
-  BandPool(const BandPool&) = delete;
-  BandPool& operator=(const BandPool&) = delete;
+  JobPool() = default;
+  ~JobPool();
+  JobPool(const JobPool&) = delete;
+  JobPool& operator=(const JobPool&) = delete;
 
   // Workers so that threads run at once (the caller counts as one). False when the system
   // gives fewer; the pool keeps the ones it got.
@@ -38,9 +39,9 @@ class BandPool {
 
  private:
   using Call = void (*)(const void* job, int index);
-  // What a run hands out. Two slots, by the run's parity: a worker that reads a slot just as
-  // the next run is posted reads the other run's slot, and its claim then fails.
-  struct Slot {
+  // What a run hands out. Two postings, by the run's parity: a worker that reads one just as
+  // the next run is posted reads the other run's, and its claim then fails.
+  struct Posting {
     std::atomic<Call> call{nullptr};
     std::atomic<const void*> job{nullptr};
     std::atomic<std::uint32_t> count{0};
@@ -57,7 +58,7 @@ class BandPool {
                           std::atomic<int>* sleepers);
 
   std::vector<std::thread> workers;
-  Slot slots[2];
+  Posting postings[2];
   // The current run's number in the upper 32 bits, its next index in the lower.
   std::atomic<std::uint64_t> ticket{0};
   std::atomic<std::uint32_t> posted{0};     // the number of the last run posted
@@ -69,4 +70,4 @@ class BandPool {
   std::exception_ptr failure;  // the first exception a call of this run threw
 };
 
-}  // namespace rm
+}  // namespace core

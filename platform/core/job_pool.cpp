@@ -1,4 +1,4 @@
-#include "platform/rm/raster/band_pool.h"
+#include "platform/core/job_pool.h"
 
 #include <chrono>
 #include <system_error>
@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace rm {
+namespace core {
 namespace {
 
 // How long a thread looks for what it waits for before it sleeps: longer than the gaps between
@@ -33,11 +33,11 @@ constexpr std::uint64_t Ticket(std::uint32_t run, std::uint32_t index) {
 
 }  // namespace
 
-BandPool::~BandPool() {
+JobPool::~JobPool() {
   Stop();
 }
 
-void BandPool::Stop() {
+void JobPool::Stop() {
   if (workers.empty()) return;
   stopping = true;
   ++posted;  // no run: wakes the workers to see that they stop
@@ -47,7 +47,7 @@ void BandPool::Stop() {
   stopping = false;
 }
 
-bool BandPool::Resize(int threads) {
+bool JobPool::Resize(int threads) {
   if (threads == Threads()) return true;
   Stop();
   try {
@@ -60,8 +60,8 @@ bool BandPool::Resize(int threads) {
   return true;
 }
 
-void BandPool::AwaitChange(const std::atomic<std::uint32_t>& value, std::uint32_t seen,
-                           std::atomic<int>* sleepers) {
+void JobPool::AwaitChange(const std::atomic<std::uint32_t>& value, std::uint32_t seen,
+                          std::atomic<int>* sleepers) {
   const auto until = std::chrono::steady_clock::now() + SPIN_TIME;
   for (unsigned spins = 1; value == seen; ++spins) {
     Pause();
@@ -76,17 +76,17 @@ void BandPool::AwaitChange(const std::atomic<std::uint32_t>& value, std::uint32_
   }
 }
 
-void BandPool::TakeJobs(std::uint64_t claim) {
+void JobPool::TakeJobs(std::uint64_t claim) {
   for (;;) {
     const std::uint32_t run = RunOf(claim), index = IndexOf(claim);
-    const Slot& slot = slots[run % 2];
-    const std::uint32_t count = slot.count;
+    const Posting& posting = postings[run % 2];
+    const std::uint32_t count = posting.count;
     if (index >= count) return;
     if (!ticket.compare_exchange_weak(claim, claim + 1)) continue;
-    // The run cannot end, nor its slot be posted again, before this claimed job returns.
+    // The run cannot end, nor its posting be used again, before this claimed job returns.
     std::uint32_t returned = 1;
     try {
-      slot.call.load()(slot.job, static_cast<int>(index));
+      posting.call.load()(posting.job, static_cast<int>(index));
     } catch (...) {
       {
         std::lock_guard lock(failureMutex);
@@ -108,7 +108,7 @@ void BandPool::TakeJobs(std::uint64_t claim) {
   }
 }
 
-void BandPool::Work(std::uint32_t seen) {
+void JobPool::Work(std::uint32_t seen) {
   for (;;) {
     AwaitChange(posted, seen, &sleepingWorkers);
     if (stopping) return;
@@ -117,16 +117,16 @@ void BandPool::Work(std::uint32_t seen) {
   }
 }
 
-void BandPool::RunJobs(int jobs, Call newCall, const void* newJob) {
+void JobPool::RunJobs(int jobs, Call newCall, const void* newJob) {
   if (workers.empty() || jobs <= 1) {
     for (int i = 0; i < jobs; ++i) newCall(newJob, i);
     return;
   }
   const std::uint32_t run = posted + 1, before = completed;
-  Slot& slot = slots[run % 2];
-  slot.call = newCall;
-  slot.job = newJob;
-  slot.count = static_cast<std::uint32_t>(jobs);
+  Posting& posting = postings[run % 2];
+  posting.call = newCall;
+  posting.job = newJob;
+  posting.count = static_cast<std::uint32_t>(jobs);
   remaining = static_cast<std::uint32_t>(jobs);
   ticket = Ticket(run, 0);
   posted = run;
@@ -150,4 +150,4 @@ void BandPool::RunJobs(int jobs, Call newCall, const void* newJob) {
   if (error) std::rethrow_exception(error);
 }
 
-}  // namespace rm
+}  // namespace core
