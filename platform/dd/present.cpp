@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/dd/display_frame.h"
+#include "platform/dd/painted_copy.h"
 #include "platform/dd/surface.h"
 
 namespace dd {
@@ -69,6 +70,7 @@ void KeptPicture::View(Surface* surface) {
 // The image's ratio is set to the painter's (no copy while the image is not shared).
 void DrawUnscaled(QPainter& painter, QPoint at, QImage& image) {
   image.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+  if (CopyRowsInto(painter, at, image)) return;
   painter.drawImage(QPointF(at) / image.devicePixelRatio(), image);
 }
 

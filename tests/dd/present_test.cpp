@@ -2,7 +2,11 @@
 // clipped to it, through the palette on 8-bit displays, and paced to the display frame.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QRect>
 #include <QWidget>
+#include <QWindow>
 #include <cstring>
 
 #include "platform/core/clock.h"
@@ -17,7 +21,7 @@ using namespace dd;
 
 class PresentTest : public ::testing::Test {
  protected:
-  void Open(DisplayMode mode) {
+  void Open(DisplayMode mode, QSize size = {40, 30}) {
     driver.mode = mode;
     ASSERT_EQ(DirectDrawCreate(nullptr, draw.Out(), nullptr), S_OK);
     ASSERT_EQ(draw->SetCooperativeLevel(&widget, DDSCL_NORMAL), S_OK);
@@ -27,8 +31,8 @@ class PresentTest : public ::testing::Test {
     desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
     ASSERT_EQ(draw->CreateSurface(&desc, primary.Out(), nullptr), S_OK);
     desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.dwWidth = 40;
-    desc.dwHeight = 30;
+    desc.dwWidth = static_cast<DWORD>(size.width());
+    desc.dwHeight = static_cast<DWORD>(size.height());
     desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE;
     ASSERT_EQ(draw->CreateSurface(&desc, back.Out(), nullptr), S_OK);
     ASSERT_EQ(draw->CreateClipper(0, clipper.Out(), nullptr), S_OK);
@@ -90,6 +94,66 @@ TEST_F(PresentTest, TheWidgetShowsTheBackBuffersPixels) {
 // render target, without a lock) shows at the next paint, also after a present of a part of
 // it. Whoever locks the surface may write, and a surface may go: the widget keeps a copy of
 // the presented picture first.
+// A large picture goes into the window's backing store on several threads, row by row: the
+// window's own pixels (its backing store) show the back buffer exactly, for a widget
+// placed inside its window, after a present of all of it and after a present of a part, which
+// leaves the rest of the window as it was although all of the back buffer changed.
+TEST_F(PresentTest, ALargePresentShowsEveryPixelInTheWindowAndNoMore) {
+  QWidget window;
+  window.setGeometry(0, 0, 1030, 620);
+  widget.setParent(&window);
+  struct Unparent {
+    QWidget& child;
+    ~Unparent() { child.setParent(nullptr); }
+  } unparent{widget};
+  widget.setGeometry(13, 7, 1000, 600);
+  window.show();
+  // Qt paints only into an exposed window; the offscreen platform exposes it through an event.
+  for (int i = 0; i < 1000 && !window.windowHandle()->isExposed(); ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(window.windowHandle()->isExposed());
+  Open({32, false, 1280, 1024}, widget.size());
+  const auto first = [](DWORD x, DWORD y) -> std::uint32_t {
+    return (x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x >> 8) + (y >> 8) * 4);
+  };
+  const auto second = [](DWORD x, DWORD y) -> std::uint32_t { return (x * y) & 0xFFFFFF; };
+  // The window's backing store, where its widgets paint.
+  const auto windowPixels = [&] {
+    QPaintDevice* store = window.backingStore()->paintDevice();
+    return store->devType() == QInternal::Image
+               ? static_cast<QImage*>(store)->copy(13, 7, 1000, 600)
+               : QImage();
+  };
+  Paint(first);
+  ASSERT_EQ(PresentAll(), S_OK);
+  const QRect part(100, 50, 800, 400);  // 1.28 MB
+  const QImage all = windowPixels();
+  ASSERT_EQ(all.size(), QSize(1000, 600));
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 1000; ++x)
+      ASSERT_EQ(all.pixel(x, y), 0xFF000000u | first(x, y)) << x << "," << y;
+  // The renderer writes all of the back buffer without a lock, and presents a part of it.
+  Ref<Direct3DDevice> device;
+  ASSERT_EQ(back->QueryInterface(driver.devices.front().guid, device.Out()), S_OK);
+  rm::RenderTarget target;
+  ASSERT_EQ(device->GetRenderTarget(&target), S_OK);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 1000; ++x)
+      reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.bits) +
+                                       y * target.pitch)[x] = second(x, y);
+  RECT from{part.left(), part.top(), part.right() + 1, part.bottom() + 1};
+  const RECT screen = ScreenRectOf(&widget);
+  RECT dest{screen.left + from.left, screen.top + from.top, screen.left + from.right,
+            screen.top + from.bottom};
+  clock.Advance(100);
+  ASSERT_EQ(primary->Blt(&dest, back.Get(), &from, DDBLT_WAIT, nullptr), S_OK);
+  const QImage shown = windowPixels();
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 1000; ++x)
+      ASSERT_EQ(shown.pixel(x, y), 0xFF000000u | (part.contains(x, y) ? second(x, y) : first(x, y)))
+          << x << "," << y;
+}
+
 TEST_F(PresentTest, AWholeWidgetPresentShowsTheSurfaceItselfUntilItIsLockedOrGone) {
   Open({32, false, 800, 600});
   Paint(Xrgb);
