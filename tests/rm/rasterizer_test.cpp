@@ -192,6 +192,9 @@ TEST(BandRowsTest, EveryRowIsInTheBandOfItsRows) {
           next = band.bottom;
         }
         EXPECT_EQ(next, area.bottom);
+        std::vector<int> seen(count, 0);
+        for (int i = 0; i < count; ++i) ++seen[static_cast<std::size_t>(bands.ByWork(i))];
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), count);
         EXPECT_EQ(bands.BandOf(area.top - 5), 0);
         EXPECT_EQ(bands.BandOf(area.bottom + 5), count - 1);
       }
@@ -222,6 +225,14 @@ TEST(BandRowsTest, BandsOfEqualWorkShareOutALineOfHeavyRows) {
   }
   EXPECT_GE(inLine, 15);
   EXPECT_LE(most, total / count + 2 * 200000);
+  // Handed out heaviest first: every band once, the line's before the rest.
+  std::vector<int> seen(count, 0);
+  for (int i = 0; i < count; ++i) ++seen[static_cast<std::size_t>(bands.ByWork(i))];
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), count);
+  for (int i = 0; i < inLine; ++i) {
+    const rm::PixelRect band = bands.Band(bands.ByWork(i));
+    EXPECT_TRUE(band.top < 640 && band.bottom > 600) << i;
+  }
 }
 
 // The split follows the work, triangles and pixels: a frame of one domino wakes no worker, at

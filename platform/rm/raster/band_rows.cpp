@@ -11,6 +11,7 @@ void BandRows::Even(const PixelRect& newArea, int count) {
   for (int i = 0; i <= count; ++i)
     tops[i] = area.top + static_cast<std::int32_t>(std::int64_t{rows} * i / count);
   IndexRows();
+  OrderByWork(nullptr);
 }
 
 void BandRows::Balanced(const PixelRect& newArea, int count,
@@ -35,6 +36,19 @@ void BandRows::Balanced(const PixelRect& newArea, int count,
     tops[i] = area.top + row;
   }
   IndexRows();
+  OrderByWork(&rowWork);
+}
+
+void BandRows::OrderByWork(const std::vector<std::int64_t>* rowWork) {
+  order.resize(static_cast<std::size_t>(Count()));
+  for (int i = 0; i < Count(); ++i) order[static_cast<std::size_t>(i)] = i;
+  if (rowWork == nullptr) return;
+  work.assign(order.size(), 0);
+  for (std::int32_t r = 0; r < area.bottom - area.top; ++r)
+    work[bandOfRow[static_cast<std::size_t>(r)]] += (*rowWork)[static_cast<std::size_t>(r)];
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return work[static_cast<std::size_t>(a)] > work[static_cast<std::size_t>(b)];
+  });
 }
 
 void BandRows::IndexRows() {

@@ -21,6 +21,9 @@ class BandRows {
 
   const PixelRect& Area() const { return area; }
   int Count() const { return static_cast<int>(tops.size()) - 1; }
+  // The bands from the most work to the least (of equal rows: top to bottom): handed out in this
+  // order, the last to finish is a light one.
+  int ByWork(int i) const { return order[static_cast<std::size_t>(i)]; }
   PixelRect Band(int i) const { return {area.left, tops[i], area.right, tops[i + 1]}; }
   // The band that holds row; rows outside the area count as its first or last.
   int BandOf(std::int32_t row) const {
@@ -31,10 +34,13 @@ class BandRows {
 
  private:
   void IndexRows();
+  void OrderByWork(const std::vector<std::int64_t>* rowWork);
 
   PixelRect area{0, 0, 0, 0};
   std::vector<std::int32_t> tops;        // band i's rows are [tops[i], tops[i + 1])
   std::vector<std::uint16_t> bandOfRow;  // per row of the area
+  std::vector<int> order;                // see ByWork
+  std::vector<std::int64_t> work;        // per band, while ordering
 };
 
 }  // namespace rm

@@ -187,7 +187,8 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
   } else {
     bands.Even(drawn, 1);
   }
-  const auto drawBand = [&](int band) {
+  const auto drawBand = [&](int job) {
+    const int band = bands.ByWork(job);
     const PixelRect rows = bands.Band(band);
     std::vector<EdgeMark>* bandMarks = antialias ? &marks[band] : nullptr;
     SampledBand* bandSampled = nullptr;
@@ -215,11 +216,12 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
   pool.Run(count, drawBand);
   if (!antialias) return drawn;
   // Edges blend from the finished picture: every band reads before any band writes.
-  const auto resolve = [&](int band) {
-    ResolveEdges(buffers, batch.viewport, background, &marks[band]);
+  const auto resolve = [&](int job) {
+    ResolveEdges(buffers, batch.viewport, background, &marks[bands.ByWork(job)]);
   };
   pool.Run(count, resolve);
-  const auto write = [&](int band) {
+  const auto write = [&](int job) {
+    const int band = bands.ByWork(job);
     WriteEdges(buffers, marks[band]);
     WriteSampledPixels(buffers, sampled[band]);
   };
