@@ -7,9 +7,9 @@
 namespace rm {
 namespace {
 
-// Chunks of about this many triangles: enough to share the work out, few enough that the
-// per-band counts stay small.
-constexpr std::uint32_t CHUNK_TRIANGLES = 4096;
+// Chunks of about this many triangles: enough to share the work out (the table's 40,000 pip
+// faces make some 40 jobs), few enough that the per-band counts stay small.
+constexpr std::uint32_t CHUNK_TRIANGLES = 1024;
 // A mesh is sorted when it has at least this many triangles and its box spans more than one
 // band: otherwise walking it in each band it touches costs less.
 constexpr std::size_t SORTED_TRIANGLES = 256;
