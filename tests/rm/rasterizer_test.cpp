@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/rm/raster/band_bins.h"
-#include "platform/rm/raster/band_rows.h"
+#include "platform/rm/raster/band_split.h"
 #include "platform/rm/raster/software_rasterizer.h"
 #include "tests/rm/rm_testing.h"
 
@@ -158,81 +158,109 @@ TEST(BandSortTest, LargeMeshesSortedIntoBandsDrawTheOneThreadPicture) {
   }
 }
 
-// Bands of equal rows and of equal work: together they hold every row of the area once, in
-// order, none thinner than asked, and BandOf finds each row's band.
-TEST(BandRowsTest, EveryRowIsInTheBandOfItsRows) {
-  const rm::PixelRect areas[] = {{0, 0, 640, 480}, {3, 17, 90, 18}, {0, 5, 10, 1085}};
+// Bands of equal rows, of equal work, and of equal work with the heaviest split into columns:
+// together they hold every pixel of the area once, none is thinner or narrower than asked,
+// RowOf and BandAt find each pixel's band, and ByWork hands each out once.
+TEST(BandSplitTest, EveryPixelIsInOneBandAndBandAtFindsIt) {
+  const rm::PixelRect areas[] = {{0, 0, 640, 480}, {3, 17, 90, 18}, {0, 5, 70, 1085}};
   for (const rm::PixelRect& area : areas)
     for (int count : {1, 2, 7, 64}) {
-      const std::int32_t rows = area.bottom - area.top;
+      const std::int32_t rows = area.bottom - area.top, columns = area.right - area.left;
       if (count > rows) continue;
+      SCOPED_TRACE(::testing::Message() << rows << " rows in " << count);
       // No work at all; work on one row only; work growing down the area.
       std::vector<std::vector<std::int64_t>> works(3, std::vector<std::int64_t>(rows, 0));
       works[1][static_cast<std::size_t>(rows / 3)] = 1000;
       for (std::int32_t r = 0; r < rows; ++r) works[2][static_cast<std::size_t>(r)] = r;
-      std::vector<std::pair<rm::BandRows, std::int32_t>> splits;  // with their thinnest
-      splits.emplace_back().first.Even(area, count);
-      splits.back().second = rows / count;
-      for (const std::vector<std::int64_t>& work : works) {
-        const std::int32_t minRows = std::min(2, rows / count);
-        splits.emplace_back().first.Balanced(area, count, work, minRows);
-        splits.back().second = minRows;
-      }
-      for (const auto& [bands, minRows] : splits) {
-        ASSERT_EQ(bands.Count(), count);
-        std::int32_t next = area.top;
-        for (int i = 0; i < count; ++i) {
-          const rm::PixelRect band = bands.Band(i);
-          EXPECT_EQ(band.left, area.left);
-          EXPECT_EQ(band.right, area.right);
-          ASSERT_EQ(band.top, next);
-          ASSERT_GE(band.bottom - band.top, minRows) << i << " of " << count;
-          for (std::int32_t row = band.top; row < band.bottom; ++row)
-            ASSERT_EQ(bands.BandOf(row), i) << row << " of " << count;
-          next = band.bottom;
+      std::vector<std::int64_t> columnWork(static_cast<std::size_t>(columns), 1);
+      columnWork[0] = 500;
+      struct Split {
+        rm::BandSplit bands;
+        std::int32_t minRows, minColumns;
+      };
+      std::vector<Split> splits;
+      splits.emplace_back().bands.Even(area, count);
+      splits.back().minRows = rows / count, splits.back().minColumns = columns;
+      for (const std::vector<std::int64_t>& work : works)
+        for (bool columnsToo : {false, true}) {
+          Split& split = splits.emplace_back();
+          split.minRows = std::min(2, rows / count), split.minColumns = 8;
+          split.bands.Balanced(area, count, work, split.minRows);
+          if (columnsToo)
+            for (int r = 0; r < count; r += 2)
+              split.bands.SplitColumns(r, columnWork, std::min(3, columns / 8), 8);
+          split.bands.Finish();
         }
-        EXPECT_EQ(next, area.bottom);
-        std::vector<int> seen(count, 0);
-        for (int i = 0; i < count; ++i) ++seen[static_cast<std::size_t>(bands.ByWork(i))];
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), count);
-        EXPECT_EQ(bands.BandOf(area.top - 5), 0);
-        EXPECT_EQ(bands.BandOf(area.bottom + 5), count - 1);
+      for (const Split& split : splits) {
+        const rm::BandSplit& bands = split.bands;
+        std::vector<int> owner(static_cast<std::size_t>(rows) * columns, -1);
+        for (int i = 0; i < bands.Count(); ++i) {
+          const rm::PixelRect band = bands.Band(i);
+          ASSERT_GE(band.bottom - band.top, split.minRows) << i;
+          ASSERT_GE(band.right - band.left, split.minColumns) << i;
+          for (std::int32_t y = band.top; y < band.bottom; ++y)
+            for (std::int32_t x = band.left; x < band.right; ++x) {
+              int& at = owner[static_cast<std::size_t>(y - area.top) * columns + (x - area.left)];
+              ASSERT_EQ(at, -1) << x << "," << y << " in two bands";
+              at = i;
+            }
+        }
+        for (std::int32_t y = area.top; y < area.bottom; ++y)
+          for (std::int32_t x = area.left; x < area.right; ++x)
+            ASSERT_EQ(bands.BandAt(bands.RowOf(y), x),
+                      owner[static_cast<std::size_t>(y - area.top) * columns + (x - area.left)])
+                << x << "," << y;
+        EXPECT_EQ(bands.RowOf(area.top - 5), 0);
+        EXPECT_EQ(bands.RowOf(area.bottom + 5), bands.RowBands() - 1);
+        EXPECT_EQ(bands.BandAt(0, area.left - 5), 0);
+        std::vector<int> seen(static_cast<std::size_t>(bands.Count()), 0);
+        for (int i = 0; i < bands.Count(); ++i) ++seen[static_cast<std::size_t>(bands.ByWork(i))];
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), bands.Count());
       }
     }
 }
 
-// The table's line of played dominoes: 40 of 900 rows hold nearly all the work. The bands there
-// are thin, and no band holds much more than its share, where bands of equal rows gave the
-// line to three of them.
-TEST(BandRowsTest, BandsOfEqualWorkShareOutALineOfHeavyRows) {
+// The table's line of played dominoes: 40 of 900 rows hold nearly all the work. Its row bands
+// are thin and split into columns, no band holds more than its share (bands of equal rows gave
+// the line to three of them), and the line's bands are handed out before the light ones.
+TEST(BandSplitTest, ALineOfHeavyRowsIsSharedOutByRowsAndColumns) {
   const rm::PixelRect area{100, 100, 1500, 1000};
   std::vector<std::int64_t> work(900, 1000);
   for (std::size_t r = 500; r < 540; ++r) work[r] = 200000;
   std::int64_t total = 0;
   for (const std::int64_t w : work) total += w;
-  const int count = 56;
-  rm::BandRows bands;
-  bands.Balanced(area, count, work, 2);
-  std::int64_t most = 0;
-  int inLine = 0;
-  for (int i = 0; i < count; ++i) {
-    const rm::PixelRect band = bands.Band(i);
+  rm::BandSplit bands;
+  bands.Balanced(area, 28, work, 4);
+  std::vector<std::int64_t> columnWork(1400, 0);
+  for (int r = 0; r < bands.RowBands(); ++r) {
+    const rm::PixelRect band = bands.RowBand(r);
+    if (band.top >= 640 || band.bottom <= 600) continue;
     std::int64_t held = 0;
     for (std::int32_t row = band.top; row < band.bottom; ++row)
       held += work[static_cast<std::size_t>(row - area.top)];
+    std::fill(columnWork.begin(), columnWork.end(), held / 1400);
+    bands.SplitColumns(r, columnWork, 3, 32);
+  }
+  bands.Finish();
+  std::int64_t most = 0;
+  int inLine = 0;
+  for (int i = 0; i < bands.Count(); ++i) {
+    const rm::PixelRect band = bands.Band(i);
+    std::int64_t held = 0;
+    for (std::int32_t row = band.top; row < band.bottom; ++row)
+      held += work[static_cast<std::size_t>(row - area.top)] * (band.right - band.left) / 1400;
     most = std::max(most, held);
     inLine += band.top < 640 && band.bottom > 600;
   }
-  EXPECT_GE(inLine, 15);
-  EXPECT_LE(most, total / count + 2 * 200000);
-  // Handed out heaviest first: every band once, the line's before the rest.
-  std::vector<int> seen(count, 0);
-  for (int i = 0; i < count; ++i) ++seen[static_cast<std::size_t>(bands.ByWork(i))];
-  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), count);
-  for (int i = 0; i < inLine; ++i) {
+  EXPECT_GE(inLine, 27);
+  EXPECT_LE(most, total / 28 + 1000);
+  // The line's bands come out before the light ones, after at most the band above the line.
+  int lineFirst = 0;
+  for (int i = 0; i <= inLine; ++i) {
     const rm::PixelRect band = bands.Band(bands.ByWork(i));
-    EXPECT_TRUE(band.top < 640 && band.bottom > 600) << i;
+    lineFirst += band.top < 640 && band.bottom > 600;
   }
+  EXPECT_EQ(lineFirst, inLine);
 }
 
 // The split follows the work, triangles and pixels: a frame of one domino wakes no worker, at

@@ -14,10 +14,17 @@ constexpr std::uint32_t CHUNK_TRIANGLES = 1024;
 // band: otherwise walking it in each band it touches costs less.
 constexpr std::size_t SORTED_TRIANGLES = 256;
 
+// Whether box lies in one band.
+bool InOneBand(const BandSplit& bands, const PixelRect& box) {
+  const int row = bands.RowOf(box.top);
+  return row == bands.RowOf(box.bottom - 1) &&
+         bands.BandAt(row, box.left) == bands.BandAt(row, box.right - 1);
+}
+
 }  // namespace
 
 void BandBins::Sort(core::JobPool& pool, const std::vector<DrawRecord>& records,
-                    const std::vector<MeshWork>& meshes, bool antialias, const BandRows& bands) {
+                    const std::vector<MeshWork>& meshes, bool antialias, const BandSplit& bands) {
   const PixelRect& area = bands.Area();
   slices.clear();
   chunks.clear();
@@ -30,9 +37,7 @@ void BandBins::Sort(core::JobPool& pool, const std::vector<DrawRecord>& records,
         work.bounds.left >= area.right)
       continue;
     const auto triangles = static_cast<std::uint32_t>(records[i].mesh->triangles.size() / 3);
-    if (triangles < SORTED_TRIANGLES ||
-        bands.BandOf(work.bounds.top) == bands.BandOf(work.bounds.bottom - 1))
-      continue;
+    if (triangles < SORTED_TRIANGLES || InOneBand(bands, work.bounds)) continue;
     sortedRecord[i] = 1;
     for (std::uint32_t first = 0; first < triangles; first += CHUNK_TRIANGLES) {
       const std::uint32_t end = std::min(triangles, first + CHUNK_TRIANGLES);
@@ -79,12 +84,15 @@ void BandBins::Sort(core::JobPool& pool, const std::vector<DrawRecord>& records,
         if (box.maxX < area.left || box.minX >= area.right || box.maxY < area.top ||
             box.minY >= area.bottom || box.minX > box.maxX || box.minY > box.maxY)
           continue;
-        const int firstBand = bands.BandOf(box.minY);
-        const int lastBand = bands.BandOf(box.maxY);
-        for (int b = firstBand; b <= lastBand; ++b) ++chunkCounts[b];
+        const int firstRow = bands.RowOf(box.minY), lastRow = bands.RowOf(box.maxY);
+        for (int r = firstRow; r <= lastRow; ++r)
+          for (int b = bands.BandAt(r, box.minX), last = bands.BandAt(r, box.maxX); b <= last; ++b)
+            ++chunkCounts[b];
         *out++ = {{slice.record, t, soft, static_cast<std::uint32_t>(kind)},
-                  static_cast<std::uint16_t>(firstBand),
-                  static_cast<std::uint16_t>(lastBand)};
+                  static_cast<std::uint16_t>(firstRow),
+                  static_cast<std::uint16_t>(lastRow),
+                  box.minX,
+                  box.maxX};
       }
     }
     chunk.entryCount = static_cast<std::uint32_t>(out - &entries[chunk.firstEntry]);
@@ -109,7 +117,10 @@ void BandBins::Sort(core::JobPool& pool, const std::vector<DrawRecord>& records,
     std::uint32_t* next = &counts[static_cast<std::size_t>(c) * count];
     const Entry* entry = &entries[chunk.firstEntry];
     for (std::uint32_t e = 0; e < chunk.entryCount; ++e, ++entry)
-      for (int b = entry->firstBand; b <= entry->lastBand; ++b) sorted[next[b]++] = entry->triangle;
+      for (int r = entry->firstRow; r <= entry->lastRow; ++r)
+        for (int b = bands.BandAt(r, entry->minX), last = bands.BandAt(r, entry->maxX); b <= last;
+             ++b)
+          sorted[next[b]++] = entry->triangle;
   };
   pool.Run(static_cast<int>(chunks.size()), place);
 }

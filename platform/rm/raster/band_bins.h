@@ -14,7 +14,7 @@
 
 #include "platform/core/job_pool.h"
 #include "platform/rm/draw_record.h"
-#include "platform/rm/raster/band_rows.h"
+#include "platform/rm/raster/band_split.h"
 #include "platform/rm/raster/draw_mesh.h"
 
 namespace rm {
@@ -32,7 +32,7 @@ class BandBins {
   // Sorts the triangles of the prepared meshes into the bands. May throw std::bad_alloc,
   // before any worker starts.
   void Sort(core::JobPool& pool, const std::vector<DrawRecord>& records,
-            const std::vector<MeshWork>& meshes, bool antialias, const BandRows& bands);
+            const std::vector<MeshWork>& meshes, bool antialias, const BandSplit& bands);
 
   // Whether record i's triangles are sorted; band i's triangles of those records, in the
   // scene's order.
@@ -51,7 +51,8 @@ class BandBins {
   };
   struct Entry {
     BinnedTriangle triangle;
-    std::uint16_t firstBand, lastBand;
+    std::uint16_t firstRow, lastRow;  // its row bands
+    std::int32_t minX, maxX;          // its columns
   };
   std::vector<std::uint8_t> sortedRecord;
   std::vector<Slice> slices;

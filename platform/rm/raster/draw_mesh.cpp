@@ -198,7 +198,8 @@ void DrawMeshTriangle(const MeshData& mesh, const MeshWork& work, std::size_t t,
 void RasterMesh(const MeshData& mesh, const MeshWork& work, bool flat, const Projection& projection,
                 const ClipVolume& volume, const RasterTarget& target) {
   if (work.planes == ALL_OUTSIDE || work.bounds.bottom <= target.clip.top ||
-      work.bounds.top >= target.clip.bottom || HiddenInBand(work, target))
+      work.bounds.top >= target.clip.bottom || work.bounds.right <= target.clip.left ||
+      work.bounds.left >= target.clip.right || HiddenInBand(work, target))
     return;
   const std::size_t count = mesh.triangles.size() / 3;
   for (std::size_t t = 0; t < count; ++t) {

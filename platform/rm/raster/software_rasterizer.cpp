@@ -25,8 +25,10 @@ constexpr std::size_t MIN_SHARED_CORNERS = 16384;
 // A triangle of a small mesh, drawn sample by sample as well, costs about three times as much.
 constexpr std::int64_t SAMPLED_TRIANGLE_PIXELS = 3 * TRIANGLE_PIXELS;
 // Where the work gathers (the line of played dominoes), bands of equal work are thinner, down
-// to this: the cost of a triangle drawn in two bands is less than that of threads left idle.
-constexpr std::int32_t MIN_BALANCED_ROWS = 2;
+// to this, and the heaviest split into columns no narrower than this: a triangle that straddles
+// two bands is drawn in both.
+constexpr std::int32_t MIN_BALANCED_ROWS = 4;
+constexpr std::int32_t MIN_BALANCED_COLUMNS = 32;
 // More bands than threads, so that a thread that finishes early takes another.
 constexpr int BANDS_PER_THREAD = 4;
 
@@ -104,9 +106,11 @@ void SoftwareRasterizer::NoteDrawn(const PixelRect& bounds) {
 
 void SoftwareRasterizer::ShareOutWork(const std::vector<DrawRecord>& records,
                                       const PixelRect& drawn, int count) {
-  // Each mesh's work, spread evenly over its rows: a row of its box, and its triangles, which
-  // cost more where they are drawn into samples.
+  // Each mesh's work, spread evenly over its box: its pixels, and its triangles, which cost more
+  // where they are drawn into samples.
   const auto rows = static_cast<std::size_t>(drawn.bottom - drawn.top);
+  const auto columns = static_cast<std::size_t>(drawn.right - drawn.left);
+  meshShares.clear();
   rowWork.assign(rows + 1, 0);  // first as steps, summed below
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (meshes[i].planes == ALL_OUTSIDE) continue;
@@ -117,12 +121,38 @@ void SoftwareRasterizer::ShareOutWork(const std::vector<DrawRecord>& records,
         (box.right - box.left) + triangles *
                                      (sampledMesh[i] ? SAMPLED_TRIANGLE_PIXELS : TRIANGLE_PIXELS) /
                                      (box.bottom - box.top);
+    meshShares.push_back({box, perRow});
     rowWork[static_cast<std::size_t>(box.top - drawn.top)] += perRow;
     rowWork[static_cast<std::size_t>(box.bottom - drawn.top)] -= perRow;
   }
   for (std::size_t r = 1; r < rows; ++r) rowWork[r] += rowWork[r - 1];
   rowWork.pop_back();
-  bands.Balanced(drawn, count, rowWork, MIN_BALANCED_ROWS);
+  // Half the bands by rows; the rest go as columns to the row bands that hold the most work.
+  const int rowBands = std::max(1, count / 2), extra = count - rowBands;
+  bands.Balanced(drawn, rowBands, rowWork, MIN_BALANCED_ROWS);
+  std::int64_t total = 0;
+  for (int r = 0; r < rowBands; ++r) total += bands.RowBandWork(r);
+  const auto widest = static_cast<std::int64_t>(columns) / MIN_BALANCED_COLUMNS;
+  for (int r = 0; r < rowBands && total > 0; ++r) {
+    const auto split =
+        static_cast<int>(std::min<std::int64_t>(1 + extra * bands.RowBandWork(r) / total, widest));
+    if (split < 2) continue;
+    const PixelRect rowBand = bands.RowBand(r);
+    columnWork.assign(columns + 1, 0);
+    for (const MeshShare& share : meshShares) {
+      const std::int32_t top = std::max(share.box.top, rowBand.top);
+      const std::int32_t bottom = std::min(share.box.bottom, rowBand.bottom);
+      if (top >= bottom) continue;
+      const std::int64_t perColumn =
+          share.perRow * (bottom - top) / (share.box.right - share.box.left);
+      columnWork[static_cast<std::size_t>(share.box.left - drawn.left)] += perColumn;
+      columnWork[static_cast<std::size_t>(share.box.right - drawn.left)] -= perColumn;
+    }
+    for (std::size_t c = 1; c < columns; ++c) columnWork[c] += columnWork[c - 1];
+    columnWork.pop_back();
+    bands.SplitColumns(r, columnWork, split, MIN_BALANCED_COLUMNS);
+  }
+  bands.Finish();
 }
 
 PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch& batch) {
@@ -213,19 +243,19 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
                          batch.projection, volume, target);
     }
   };
-  pool.Run(count, drawBand);
+  pool.Run(bands.Count(), drawBand);
   if (!antialias) return drawn;
   // Edges blend from the finished picture: every band reads before any band writes.
   const auto resolve = [&](int job) {
     ResolveEdges(buffers, batch.viewport, background, &marks[bands.ByWork(job)]);
   };
-  pool.Run(count, resolve);
+  pool.Run(bands.Count(), resolve);
   const auto write = [&](int job) {
     const int band = bands.ByWork(job);
     WriteEdges(buffers, marks[band]);
     WriteSampledPixels(buffers, sampled[band]);
   };
-  pool.Run(count, write);
+  pool.Run(bands.Count(), write);
   indexDirty = false;
   return drawn;
 }

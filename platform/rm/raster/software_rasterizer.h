@@ -8,7 +8,7 @@
 
 #include "platform/core/job_pool.h"
 #include "platform/rm/raster/band_bins.h"
-#include "platform/rm/raster/band_rows.h"
+#include "platform/rm/raster/band_split.h"
 #include "platform/rm/raster/draw_mesh.h"
 #include "platform/rm/raster/sampled_pixels.h"
 #include "platform/rm/rasterizer.h"
@@ -29,9 +29,14 @@ class SoftwareRasterizer final : public Rasterizer {
  private:
   RenderOptions options;
   core::JobPool pool;
-  std::vector<MeshWork> meshes;              // one per record of the current batch, reused
-  BandRows bands;                            // of the current clear or draw
-  std::vector<std::int64_t> rowWork;         // per row of the drawn box, reused
+  std::vector<MeshWork> meshes;                   // one per record of the current batch, reused
+  BandSplit bands;                                // of the current clear or draw
+  std::vector<std::int64_t> rowWork, columnWork;  // of the drawn box, reused
+  struct MeshShare {
+    PixelRect box;
+    std::int64_t perRow;
+  };
+  std::vector<MeshShare> meshShares;         // the drawn meshes' work, reused
   BandBins bins;                             // when there is more than one band
   std::vector<std::vector<EdgeMark>> marks;  // one list per band, reused
   std::vector<SampledBand> sampled;          // likewise
@@ -46,7 +51,7 @@ class SoftwareRasterizer final : public Rasterizer {
   };
   std::vector<RowSpan> depthRows, drawnRows;
   void SizeRows(std::size_t rows);
-  // Splits the drawn box into count bands of about equal work.
+  // Splits the drawn box into at most count bands of about equal work.
   void ShareOutWork(const std::vector<DrawRecord>& records, const PixelRect& drawn, int count);
   void NoteDrawn(const PixelRect& bounds);
   std::uint32_t background = 0;  // of the last clear

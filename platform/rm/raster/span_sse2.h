@@ -88,6 +88,8 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
       for (int r = 0; r < 4; ++r) zRows[r][column] = z[r];
     }
     __m128 z = zRow;
+    // Stepped to the first column as the whole row does (see the one-pixel loop).
+    for (std::int32_t x = t.originX; x < chainStart; ++x) z = _mm_add_ps(z, perX);
     for (; column < blocks * 4; column += 4) {
       __m128 c0 = z, c1 = _mm_add_ps(c0, perX), c2 = _mm_add_ps(c1, perX),
              c3 = _mm_add_ps(c2, perX);

@@ -65,6 +65,9 @@ void Rasterize(const TriangleSetup& t, const RasterTarget& target, std::uint8_t*
     std::int64_t w[3] = {row0, row1, row2};
     const float zRow = t.invZ.value + down * t.invZ.perY;
     float z = zRow;  // at originX, stepped from there
+    // A band that starts right of originX (one of a row's columns) steps to its first column as
+    // the whole row does, so that every column holds the same depth whatever the bands.
+    for (std::int32_t x = t.originX; x < t.minX; ++x) z += t.invZ.perX;
     const auto shade = [&](float across) {
       return PackColor(t.red.value + down * t.red.perY + across * t.red.perX,
                        t.green.value + down * t.green.perY + across * t.green.perX,
