@@ -61,11 +61,11 @@ bool JobPool::Resize(int threads) {
 }
 
 void JobPool::AwaitChange(const std::atomic<std::uint32_t>& value, std::uint32_t seen,
-                          std::atomic<int>* sleepers) {
-  const auto until = std::chrono::steady_clock::now() + SPIN_TIME;
+                          std::atomic<int>* sleepers, std::chrono::microseconds spin) {
+  const auto until = std::chrono::steady_clock::now() + spin;
   for (unsigned spins = 1; value == seen; ++spins) {
-    Pause();
-    if (spins % 64 == 0 && std::chrono::steady_clock::now() >= until) {
+    if (spin.count() > 0) Pause();
+    if ((spins % 64 == 0 || spin.count() == 0) && std::chrono::steady_clock::now() >= until) {
       // Whoever changes the value reads sleepers after the change: either it sees this one,
       // or this one sees the new value.
       ++*sleepers;
@@ -109,15 +109,17 @@ void JobPool::TakeJobs(std::uint64_t claim) {
 }
 
 void JobPool::Work(std::uint32_t seen) {
+  bool rest = false;  // after the last run of a while
   for (;;) {
-    AwaitChange(posted, seen, &sleepingWorkers);
+    AwaitChange(posted, seen, &sleepingWorkers, rest ? std::chrono::microseconds(0) : SPIN_TIME);
     if (stopping) return;
     seen = posted;
+    rest = postings[seen % 2].last;
     TakeJobs(ticket);
   }
 }
 
-void JobPool::RunJobs(int jobs, Call newCall, const void* newJob) {
+void JobPool::RunJobs(int jobs, Call newCall, const void* newJob, bool last) {
   if (workers.empty() || jobs <= 1) {
     for (int i = 0; i < jobs; ++i) newCall(newJob, i);
     return;
@@ -127,6 +129,7 @@ void JobPool::RunJobs(int jobs, Call newCall, const void* newJob) {
   posting.call = newCall;
   posting.job = newJob;
   posting.count = static_cast<std::uint32_t>(jobs);
+  posting.last = last;
   remaining = static_cast<std::uint32_t>(jobs);
   ticket = Ticket(run, 0);
   posted = run;
@@ -141,7 +144,7 @@ void JobPool::RunJobs(int jobs, Call newCall, const void* newJob) {
     }
   }
   TakeJobs(ticket);
-  AwaitChange(completed, before, &sleepingCaller);
+  AwaitChange(completed, before, &sleepingCaller, SPIN_TIME);
   std::exception_ptr error;
   {
     std::lock_guard lock(failureMutex);

@@ -7,6 +7,7 @@
 // microseconds apart: a worker that has finished looks for the next run for a short while
 // before it sleeps, so that each run does not cost every worker a trip through the kernel.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -34,7 +35,14 @@ class JobPool {
   template <class Job>
   void Run(int count, const Job& job) {
     RunJobs(
-        count, [](const void* f, int i) { (*static_cast<const Job*>(f))(i); }, &job);
+        count, [](const void* f, int i) { (*static_cast<const Job*>(f))(i); }, &job, false);
+  }
+  // The same for the last run of a while (a frame's): the workers sleep as soon as it ends
+  // rather than look for the next, which leaves their cores to the rest of the desktop.
+  template <class Job>
+  void RunLast(int count, const Job& job) {
+    RunJobs(
+        count, [](const void* f, int i) { (*static_cast<const Job*>(f))(i); }, &job, true);
   }
 
  private:
@@ -45,17 +53,18 @@ class JobPool {
     std::atomic<Call> call{nullptr};
     std::atomic<const void*> job{nullptr};
     std::atomic<std::uint32_t> count{0};
+    std::atomic<bool> last{false};  // see RunLast
   };
 
-  void RunJobs(int count, Call call, const void* job);
+  void RunJobs(int count, Call call, const void* job, bool last);
 
   void Stop();
   void Work(std::uint32_t seen);
   // Claims and runs indices of the run posted as ticket's upper half until none is left.
   void TakeJobs(std::uint64_t ticket);
-  // Waits, spinning at first, until value differs from seen.
+  // Waits, spinning for up to spin first, until value differs from seen.
   static void AwaitChange(const std::atomic<std::uint32_t>& value, std::uint32_t seen,
-                          std::atomic<int>* sleepers);
+                          std::atomic<int>* sleepers, std::chrono::microseconds spin);
 
   std::vector<std::thread> workers;
   Posting postings[2];

@@ -76,7 +76,7 @@ bool CopyRowsInto(QPainter& painter, QPoint at, const QImage& image) {
   const qsizetype outStride = target->bytesPerLine();
   const uchar* const in = image.constBits();
   const qsizetype inStride = image.bytesPerLine();
-  CopyPool().Run(static_cast<int>(jobs.size()), [&](int i) {
+  CopyPool().RunLast(static_cast<int>(jobs.size()), [&](int i) {
     const Job& job = jobs[static_cast<std::size_t>(i)];
     const int last = std::min(job.part.bottom(), job.firstRow + ROWS_PER_JOB - 1);
     const auto rowBytes = static_cast<std::size_t>(job.part.width()) * 4;

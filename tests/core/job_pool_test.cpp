@@ -12,7 +12,8 @@
 namespace {
 
 // Runs of every size back to back, as a frame makes them (workers still looking for work
-// when the next is posted), and after a pause long enough for the workers to sleep.
+// when the next is posted), after a last run (the workers asleep at once) and after a pause
+// long enough for the workers to sleep.
 TEST(JobPoolTest, RunsEveryJobOnceWhateverItsSize) {
   core::JobPool pool;
   for (int threads : {1, 4, 2, 7, 1}) {
@@ -22,7 +23,11 @@ TEST(JobPoolTest, RunsEveryJobOnceWhateverItsSize) {
       if (round % 100 == 99) std::this_thread::sleep_for(std::chrono::milliseconds(2));
       const int jobs = std::array{0, 1, 3, 50, 2, 17}[static_cast<std::size_t>(round % 6)];
       std::vector<std::atomic<int>> runs(static_cast<std::size_t>(jobs));
-      pool.Run(jobs, [&](int i) { ++runs[static_cast<std::size_t>(i)]; });
+      const auto job = [&](int i) { ++runs[static_cast<std::size_t>(i)]; };
+      if (round % 3 == 2)
+        pool.RunLast(jobs, job);  // the workers then sleep at once
+      else
+        pool.Run(jobs, job);
       for (const std::atomic<int>& count : runs) ASSERT_EQ(count.load(), 1) << round;
     }
   }

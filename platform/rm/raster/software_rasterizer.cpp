@@ -243,8 +243,11 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
                          batch.projection, volume, target);
     }
   };
+  if (!antialias) {
+    pool.RunLast(bands.Count(), drawBand);
+    return drawn;
+  }
   pool.Run(bands.Count(), drawBand);
-  if (!antialias) return drawn;
   // Edges blend from the finished picture: every band reads before any band writes.
   const auto resolve = [&](int job) {
     ResolveEdges(buffers, batch.viewport, background, &marks[bands.ByWork(job)]);
@@ -255,7 +258,7 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
     WriteEdges(buffers, marks[band]);
     WriteSampledPixels(buffers, sampled[band]);
   };
-  pool.Run(bands.Count(), write);
+  pool.RunLast(bands.Count(), write);
   indexDirty = false;
   return drawn;
 }
