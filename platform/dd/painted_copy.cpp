@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -69,9 +70,13 @@ bool CopyRowsInto(QPainter& painter, QPoint at, const QImage& image) {
     int firstRow;
   };
   std::vector<Job> jobs;
-  for (const QRect& part : region)
-    for (int row = part.top(); row <= part.bottom(); row += ROWS_PER_JOB)
-      jobs.push_back({part, row});
+  try {
+    for (const QRect& part : region)
+      for (int row = part.top(); row <= part.bottom(); row += ROWS_PER_JOB)
+        jobs.push_back({part, row});
+  } catch (const std::bad_alloc&) {
+    return false;  // Qt draws it, with what memory it has
+  }
   uchar* const out = target->bits();
   const qsizetype outStride = target->bytesPerLine();
   const uchar* const in = image.constBits();
