@@ -234,7 +234,8 @@ void CMainFrame::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange || (windowState() & Qt::WindowMinimized)) return;
   // Minimizing left the full-screen state; the restored game is back in its mode.
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-  if (change->oldState() & Qt::WindowMinimized) windowMode.Reassert();
+  if ((change->oldState() & Qt::WindowMinimized) && !windowMode.MinimizePending())
+    windowMode.Reassert();
   // A restore from minimized reaches the window as a size change with its client width.
   OnSize(width());
 }

@@ -29,6 +29,10 @@ class WindowMode : public QObject {
   // Minimizes the window; `neverMinimized` runs when, a while later, the window manager has
   // not minimized it, after the window is back in its mode.
   void Minimize(std::function<void()> neverMinimized);
+  // A minimize asked for that the window manager has not carried out yet. A state change then
+  // that leaves minimized is not a restore: it is the window manager's word on an earlier
+  // change (the end of full screen) that Qt read after the request (mutter under load).
+  bool MinimizePending() const { return minimizeCheck.isActive(); }
   // Keeps the normal window's place and size, when the window is one.
   void KeepNormalPlace();
 
