@@ -64,16 +64,15 @@ void JobPool::AwaitChange(const std::atomic<std::uint32_t>& value, std::uint32_t
                           std::atomic<int>* sleepers, std::chrono::microseconds spin) {
   const auto until = std::chrono::steady_clock::now() + spin;
   for (unsigned spins = 1; value == seen; ++spins) {
-    if (spin.count() > 0) Pause();
-    if ((spins % 64 == 0 || spin.count() == 0) && std::chrono::steady_clock::now() >= until) {
-      // Whoever changes the value reads sleepers after the change: either it sees this one,
-      // or this one sees the new value.
-      ++*sleepers;
-      while (value == seen) value.wait(seen);
-      --*sleepers;
-      return;
-    }
+    if (spins % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
+    Pause();
   }
+  if (value != seen) return;
+  // Whoever changes the value reads sleepers after the change: either it sees this one, or this
+  // one sees the new value.
+  ++*sleepers;
+  while (value == seen) value.wait(seen);
+  --*sleepers;
 }
 
 void JobPool::TakeJobs(std::uint64_t claim) {

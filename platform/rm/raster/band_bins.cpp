@@ -85,9 +85,7 @@ void BandBins::Sort(core::JobPool& pool, const std::vector<DrawRecord>& records,
             box.minY >= area.bottom || box.minX > box.maxX || box.minY > box.maxY)
           continue;
         const int firstRow = bands.RowOf(box.minY), lastRow = bands.RowOf(box.maxY);
-        for (int r = firstRow; r <= lastRow; ++r)
-          for (int b = bands.BandAt(r, box.minX), last = bands.BandAt(r, box.maxX); b <= last; ++b)
-            ++chunkCounts[b];
+        bands.ForEachBand(firstRow, lastRow, box.minX, box.maxX, [&](int b) { ++chunkCounts[b]; });
         *out++ = {{slice.record, t, soft, static_cast<std::uint32_t>(kind)},
                   static_cast<std::uint16_t>(firstRow),
                   static_cast<std::uint16_t>(lastRow),
@@ -117,10 +115,8 @@ void BandBins::Sort(core::JobPool& pool, const std::vector<DrawRecord>& records,
     std::uint32_t* next = &counts[static_cast<std::size_t>(c) * count];
     const Entry* entry = &entries[chunk.firstEntry];
     for (std::uint32_t e = 0; e < chunk.entryCount; ++e, ++entry)
-      for (int r = entry->firstRow; r <= entry->lastRow; ++r)
-        for (int b = bands.BandAt(r, entry->minX), last = bands.BandAt(r, entry->maxX); b <= last;
-             ++b)
-          sorted[next[b]++] = entry->triangle;
+      bands.ForEachBand(entry->firstRow, entry->lastRow, entry->minX, entry->maxX,
+                        [&](int b) { sorted[next[b]++] = entry->triangle; });
   };
   pool.Run(static_cast<int>(chunks.size()), place);
 }

@@ -5,25 +5,29 @@
 namespace rm {
 
 void BandSplit::Share(const std::vector<std::int64_t>& work, int count, std::int32_t minSize,
-                      std::vector<std::int32_t>* ends) {
+                      std::vector<std::int32_t>* ends, std::vector<std::int64_t>* partWork) {
   const auto size = static_cast<std::int32_t>(work.size());
   std::int64_t total = 0;
   for (const std::int64_t w : work) total += w;
   ends->resize(static_cast<std::size_t>(count));
+  partWork->resize(static_cast<std::size_t>(count));
   // Each part ends where it reaches an equal share of the work left after the part before, at
   // least minSize long and leaving minSize for each part after: a part held to minSize by heavy
   // rows leaves the rest to be shared anew.
   std::int32_t at = 0;
   std::int64_t before = 0;  // the work of the positions below at
   for (int i = 1; i < count; ++i) {
+    const std::int64_t start = before;
     const std::int64_t target = before + (total - before) / (count - i + 1);
     const std::int32_t first = at + minSize, last = size - (count - i) * minSize;
     while (at < first) before += work[static_cast<std::size_t>(at++)];
     while (at < last && before + work[static_cast<std::size_t>(at)] <= target)
       before += work[static_cast<std::size_t>(at++)];
     (*ends)[static_cast<std::size_t>(i - 1)] = at;
+    (*partWork)[static_cast<std::size_t>(i - 1)] = before - start;
   }
   (*ends)[static_cast<std::size_t>(count - 1)] = size;
+  (*partWork)[static_cast<std::size_t>(count - 1)] = total - before;
 }
 
 void BandSplit::Even(const PixelRect& newArea, int count) {
@@ -41,12 +45,8 @@ void BandSplit::Balanced(const PixelRect& newArea, int rowBands,
                          const std::vector<std::int64_t>& rowWork, std::int32_t minRows) {
   area = newArea;
   std::vector<std::int32_t>& ends = rowTops;  // turned into tops below
-  Share(rowWork, rowBands, minRows, &ends);
+  Share(rowWork, rowBands, minRows, &ends, &rowBandWork);
   rowTops.insert(rowTops.begin(), 0);
-  rowBandWork.assign(static_cast<std::size_t>(rowBands), 0);
-  for (int r = 0; r < rowBands; ++r)
-    for (std::int32_t row = rowTops[r]; row < rowTops[r + 1]; ++row)
-      rowBandWork[static_cast<std::size_t>(r)] += rowWork[static_cast<std::size_t>(row)];
   for (std::int32_t& top : rowTops) top += area.top;
   IndexRows();
 }
@@ -54,13 +54,7 @@ void BandSplit::Balanced(const PixelRect& newArea, int rowBands,
 void BandSplit::SplitColumns(int r, const std::vector<std::int64_t>& columnWork, int columns,
                              std::int32_t minColumns) {
   std::vector<std::int32_t>& ends = columnEnds[static_cast<std::size_t>(r)];
-  Share(columnWork, columns, minColumns, &ends);
-  std::vector<std::int64_t>& works = columnWorks[static_cast<std::size_t>(r)];
-  works.assign(static_cast<std::size_t>(columns), 0);
-  std::int32_t column = 0;
-  for (int c = 0; c < columns; ++c)
-    for (; column < ends[static_cast<std::size_t>(c)]; ++column)
-      works[static_cast<std::size_t>(c)] += columnWork[static_cast<std::size_t>(column)];
+  Share(columnWork, columns, minColumns, &ends, &columnWorks[static_cast<std::size_t>(r)]);
   for (std::int32_t& end : ends) end += area.left;
 }
 

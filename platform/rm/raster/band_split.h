@@ -45,16 +45,24 @@ class BandSplit {
   }
   // The band of row band r that holds column x (outside the area: its first or last).
   int BandAt(int r, std::int32_t x) const;
+  // f(band) for each band of row bands firstRow to lastRow that holds some of columns minX to
+  // maxX.
+  template <class F>
+  void ForEachBand(int firstRow, int lastRow, std::int32_t minX, std::int32_t maxX,
+                   const F& f) const {
+    for (int r = firstRow; r <= lastRow; ++r)
+      for (int b = BandAt(r, minX), last = BandAt(r, maxX); b <= last; ++b) f(b);
+  }
 
  private:
   struct Part {
     PixelRect rect;
     std::int64_t work;
   };
-  // count - 1 boundaries over work (positions from 0 to work.size()), each part an equal share
-  // of the work left after the part before, none under minSize.
+  // count parts of work (positions from 0 to work.size()), each an equal share of the work left
+  // after the part before, none under minSize: where each ends, and its work.
   static void Share(const std::vector<std::int64_t>& work, int count, std::int32_t minSize,
-                    std::vector<std::int32_t>* ends);
+                    std::vector<std::int32_t>* ends, std::vector<std::int64_t>* partWork);
   void IndexRows();
 
   PixelRect area{0, 0, 0, 0};

@@ -32,6 +32,19 @@ constexpr std::int32_t MIN_BALANCED_COLUMNS = 32;
 // More bands than threads, so that a thread that finishes early takes another.
 constexpr int BANDS_PER_THREAD = 4;
 
+// A work profile built as steps (one entry longer than the profile): value over [from, to).
+void AddSpan(std::vector<std::int64_t>& steps, std::int32_t from, std::int32_t to,
+             std::int64_t value) {
+  steps[static_cast<std::size_t>(from)] += value;
+  steps[static_cast<std::size_t>(to)] -= value;
+}
+
+// The steps summed into the profile.
+void SumSteps(std::vector<std::int64_t>& steps) {
+  for (std::size_t i = 1; i + 1 < steps.size(); ++i) steps[i] += steps[i - 1];
+  steps.pop_back();
+}
+
 }  // namespace
 
 HRESULT SoftwareRasterizer::SetOptions(const RenderOptions& newOptions) {
@@ -111,7 +124,7 @@ void SoftwareRasterizer::ShareOutWork(const std::vector<DrawRecord>& records,
   const auto rows = static_cast<std::size_t>(drawn.bottom - drawn.top);
   const auto columns = static_cast<std::size_t>(drawn.right - drawn.left);
   meshShares.clear();
-  rowWork.assign(rows + 1, 0);  // first as steps, summed below
+  rowWork.assign(rows + 1, 0);
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (meshes[i].planes == ALL_OUTSIDE) continue;
     const PixelRect box = Intersect(meshes[i].bounds, drawn);
@@ -122,11 +135,9 @@ void SoftwareRasterizer::ShareOutWork(const std::vector<DrawRecord>& records,
                                      (sampledMesh[i] ? SAMPLED_TRIANGLE_PIXELS : TRIANGLE_PIXELS) /
                                      (box.bottom - box.top);
     meshShares.push_back({box, perRow});
-    rowWork[static_cast<std::size_t>(box.top - drawn.top)] += perRow;
-    rowWork[static_cast<std::size_t>(box.bottom - drawn.top)] -= perRow;
+    AddSpan(rowWork, box.top - drawn.top, box.bottom - drawn.top, perRow);
   }
-  for (std::size_t r = 1; r < rows; ++r) rowWork[r] += rowWork[r - 1];
-  rowWork.pop_back();
+  SumSteps(rowWork);
   // Half the bands by rows; the rest go as columns to the row bands that hold the most work.
   const int rowBands = std::max(1, count / 2), extra = count - rowBands;
   bands.Balanced(drawn, rowBands, rowWork, MIN_BALANCED_ROWS);
@@ -145,11 +156,9 @@ void SoftwareRasterizer::ShareOutWork(const std::vector<DrawRecord>& records,
       if (top >= bottom) continue;
       const std::int64_t perColumn =
           share.perRow * (bottom - top) / (share.box.right - share.box.left);
-      columnWork[static_cast<std::size_t>(share.box.left - drawn.left)] += perColumn;
-      columnWork[static_cast<std::size_t>(share.box.right - drawn.left)] -= perColumn;
+      AddSpan(columnWork, share.box.left - drawn.left, share.box.right - drawn.left, perColumn);
     }
-    for (std::size_t c = 1; c < columns; ++c) columnWork[c] += columnWork[c - 1];
-    columnWork.pop_back();
+    SumSteps(columnWork);
     bands.SplitColumns(r, columnWork, split, MIN_BALANCED_COLUMNS);
   }
   bands.Finish();
