@@ -168,9 +168,11 @@ void WindowMode::OnStateChange(const QWindowStateChangeEvent* change) {
     return;
   }
   // Only the window manager's own changes are the player's toggle; ours come through here too,
-  // and so do those a window manager makes while a dialog is up, which the dialog's end undoes.
+  // and so do those a window manager makes while a dialog is up, which the dialog's end undoes,
+  // and those it makes while the game's minimize is pending (sway tiles the window that left
+  // full screen to be minimized), which the check for the minimize undoes.
   if (!change->spontaneous() || (change->oldState() & Qt::WindowMinimized) ||
-      QApplication::activeModalWidget() != nullptr) {
+      QApplication::activeModalWidget() != nullptr || MinimizePending()) {
     return;
   }
   if (!fullScreen) maximized = (now & Qt::WindowMaximized) != 0;

@@ -65,6 +65,11 @@ def played_in_a_normal_window(t, x, resizable, icon):
         # A window manager may narrow it by its frame's borders, to keep the frame on the screen.
         wait_for("the window to be %dx%d" % NORMAL, lambda: x.geometry(wid)[3] == NORMAL[1]
                  and NORMAL[0] - BORDERS <= x.geometry(wid)[2] <= NORMAL[0])
+    else:
+        # A tiling window manager puts the window in its tile a moment after the window took
+        # its own place (three quarters of the screen): the tile is the screen's width, less
+        # its borders. A click in between would find the buttons moved.
+        wait_for("the window in its tile", lambda: x.geometry(wid)[2] >= SCREEN[0] - BORDERS)
     reported_at(t, wid, icon)
     t.new_game()
     t.press_spot("hand0")
