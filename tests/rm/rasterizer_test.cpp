@@ -263,6 +263,33 @@ TEST(BandSplitTest, ALineOfHeavyRowsIsSharedOutByRowsAndColumns) {
   EXPECT_EQ(lineFirst, inLine);
 }
 
+// The spare bands go to the row bands by their work, every one of them (rounding down each share
+// had left a quarter of them unused on the table), none past the widest split.
+TEST(BandSplitTest, ColumnsGoToTheRowBandsByTheirWorkAndNoneIsLeft) {
+  const struct {
+    std::vector<std::int64_t> work;  // one row per row band
+    int extra;
+    std::int32_t widest;
+    std::vector<int> columns;
+  } cases[] = {
+      {{1, 1, 1, 1}, 4, 8, {2, 2, 2, 2}},
+      {{5, 3, 2}, 3, 8, {2, 2, 2}},  // shares 1.5, 0.9, 0.6
+      {{0, 90, 10, 0}, 5, 8, {1, 6, 1, 1}},
+      {{100, 1}, 10, 4, {4, 2}},  // the heavy band held to the widest split
+      {{7, 9}, 0, 8, {1, 1}},
+      {{0, 0}, 5, 8, {1, 1}},
+      {{3, 3}, 6, 1, {1, 1}},  // too narrow for columns
+  };
+  for (const auto& c : cases) {
+    const auto rows = static_cast<std::int32_t>(c.work.size());
+    rm::BandSplit bands;
+    bands.Balanced({0, 0, 640, rows}, rows, c.work, 1);
+    std::vector<int> columns;
+    bands.ColumnCounts(c.extra, c.widest, &columns);
+    EXPECT_EQ(columns, c.columns) << ::testing::PrintToString(c.work) << " and " << c.extra;
+  }
+}
+
 // The split follows the work, triangles and pixels: a frame of one domino wakes no worker, at
 // any screen size the game runs on, while the table, a full clear and a few triangles over a
 // large screen take every thread.

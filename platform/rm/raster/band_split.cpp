@@ -51,6 +51,32 @@ void BandSplit::Balanced(const PixelRect& newArea, int rowBands,
   IndexRows();
 }
 
+void BandSplit::ColumnCounts(int extra, std::int32_t widest, std::vector<int>* columns) const {
+  const int count = RowBands();
+  columns->assign(static_cast<std::size_t>(count), 1);
+  std::int64_t total = 0;
+  for (int r = 0; r < count; ++r) total += RowBandWork(r);
+  if (total <= 0 || widest < 2) return;
+  int left = extra;
+  for (int r = 0; r < count; ++r) {
+    const auto share = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{extra} * RowBandWork(r) / total, widest - 1));
+    (*columns)[static_cast<std::size_t>(r)] += share;
+    left -= share;
+  }
+  for (; left > 0; --left) {
+    int furthest = -1;
+    std::int64_t most = 0;  // below its share, in units of 1 / total
+    for (int r = 0; r < count; ++r) {
+      const int has = (*columns)[static_cast<std::size_t>(r)];
+      const std::int64_t below = std::int64_t{extra} * RowBandWork(r) - (has - 1) * total;
+      if (has < widest && below > most) furthest = r, most = below;
+    }
+    if (furthest < 0) return;
+    ++(*columns)[static_cast<std::size_t>(furthest)];
+  }
+}
+
 void BandSplit::SplitColumns(int r, const std::vector<std::int64_t>& columnWork, int columns,
                              std::int32_t minColumns) {
   std::vector<std::int32_t>& ends = columnEnds[static_cast<std::size_t>(r)];

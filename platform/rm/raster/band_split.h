@@ -24,6 +24,10 @@ class BandSplit {
   int RowBands() const { return static_cast<int>(rowTops.size()) - 1; }
   PixelRect RowBand(int r) const { return {area.left, rowTops[r], area.right, rowTops[r + 1]}; }
   std::int64_t RowBandWork(int r) const { return rowBandWork[static_cast<std::size_t>(r)]; }
+  // How many columns each row band takes when extra bands more go to the row bands by their
+  // work: one, and its share of extra, what rounding down leaves going one each to those
+  // furthest below their share; none over widest. The sum is at most RowBands() + extra.
+  void ColumnCounts(int extra, std::int32_t widest, std::vector<int>* columns) const;
   // Splits row band r into columns of about equal work, none under minColumns wide:
   // columnWork[c] is the work of column area.left + c.
   void SplitColumns(int r, const std::vector<std::int64_t>& columnWork, int columns,

@@ -141,12 +141,10 @@ void SoftwareRasterizer::ShareOutWork(const std::vector<DrawRecord>& records,
   // Half the bands by rows; the rest go as columns to the row bands that hold the most work.
   const int rowBands = std::max(1, count / 2), extra = count - rowBands;
   bands.Balanced(drawn, rowBands, rowWork, MIN_BALANCED_ROWS);
-  std::int64_t total = 0;
-  for (int r = 0; r < rowBands; ++r) total += bands.RowBandWork(r);
-  const auto widest = static_cast<std::int64_t>(columns) / MIN_BALANCED_COLUMNS;
-  for (int r = 0; r < rowBands && total > 0; ++r) {
-    const auto split =
-        static_cast<int>(std::min<std::int64_t>(1 + extra * bands.RowBandWork(r) / total, widest));
+  bands.ColumnCounts(extra, static_cast<std::int32_t>(columns) / MIN_BALANCED_COLUMNS,
+                     &columnCounts);
+  for (int r = 0; r < rowBands; ++r) {
+    const int split = columnCounts[static_cast<std::size_t>(r)];
     if (split < 2) continue;
     const PixelRect rowBand = bands.RowBand(r);
     columnWork.assign(columns + 1, 0);

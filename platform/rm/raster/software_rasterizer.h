@@ -32,6 +32,7 @@ class SoftwareRasterizer final : public Rasterizer {
   std::vector<MeshWork> meshes;                   // one per record of the current batch, reused
   BandSplit bands;                                // of the current clear or draw
   std::vector<std::int64_t> rowWork, columnWork;  // of the drawn box, reused
+  std::vector<int> columnCounts;                  // per row band, reused
   struct MeshShare {
     PixelRect box;
     std::int64_t perRow;
