@@ -34,19 +34,21 @@ class JobPool {
   // worker still uses the job then. Not reentrant.
   template <class Job>
   void Run(int count, const Job& job) {
-    RunJobs(
-        count, [](const void* f, int i) { (*static_cast<const Job*>(f))(i); }, &job, false);
+    RunJobs(count, &CallJob<Job>, &job, false);
   }
   // The same for the last run of a while (a frame's): the workers sleep as soon as it ends
   // rather than look for the next, which leaves their cores to the rest of the desktop.
   template <class Job>
   void RunLast(int count, const Job& job) {
-    RunJobs(
-        count, [](const void* f, int i) { (*static_cast<const Job*>(f))(i); }, &job, true);
+    RunJobs(count, &CallJob<Job>, &job, true);
   }
 
  private:
   using Call = void (*)(const void* job, int index);
+  template <class Job>
+  static void CallJob(const void* job, int index) {
+    (*static_cast<const Job*>(job))(index);
+  }
   // What a run hands out. Two postings, by the run's parity: a worker that reads one just as
   // the next run is posted reads the other run's, and its claim then fails.
   struct Posting {
