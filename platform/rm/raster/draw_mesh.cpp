@@ -178,10 +178,13 @@ bool HiddenInBand(const MeshWork& work, const RasterTarget& target) {
   const StageVertex& b = work.vertices[index[1]];
   const StageVertex& c = work.vertices[index[2]];
   if (kind == TriangleKind::ON_SCREEN) {
+    // A small mesh's small triangle draws its centres with its samples.
+    if (target.sampled &&
+        DrawIntoSamples(a.screen, b.screen, c.screen, flat, target.meshSampled, target))
+      return;
     TriangleSetup setup;
     if (SetUpTriangle(a.screen, b.screen, c.screen, target, flat, softEdges, &setup))
       RasterizeTriangle(setup, target);
-    if (target.sampled) DrawIntoSamples(a.screen, b.screen, c.screen, flat, target);
   } else if (kind == TriangleKind::CLIPPED) {
     DrawClipped(a, b, c, a.outcode | b.outcode | c.outcode, flat, projection, volume, target);
   }

@@ -64,7 +64,14 @@ class SampleShading {
   float RowDepth(float down) const { return invZ_.value + down * invZ_.perY; }
   float Depth(float rowDepth, float across) const { return rowDepth + across * invZ_.perX; }
 
+  // At the mean of the covered samples.
   std::uint32_t Color(float across, float down, std::uint32_t covered) {
+    return Shade(across + MASK_CENTRE.x[covered], down + MASK_CENTRE.y[covered]);
+  }
+  std::uint32_t CentreColor(float across, float down) { return Shade(across, down); }
+
+ private:
+  std::uint32_t Shade(float cx, float cy) {
     if (!shaded_) {
       const RasterVertex& b = flat_ ? *v_[0] : *v_[1];
       const RasterVertex& c = flat_ ? *v_[0] : *v_[2];
@@ -73,13 +80,11 @@ class SampleShading {
       blue_ = plane_.Of(v_[0]->blue, b.blue, c.blue);
       shaded_ = true;
     }
-    const float cx = across + MASK_CENTRE.x[covered], cy = down + MASK_CENTRE.y[covered];
     return PackColor(red_.value + cy * red_.perY + cx * red_.perX,
                      green_.value + cy * green_.perY + cx * green_.perX,
                      blue_.value + cy * blue_.perY + cx * blue_.perX);
   }
 
- private:
   const RasterVertex* const* v_;
   bool flat_;
   std::int32_t originX_, originY_;
@@ -222,18 +227,134 @@ void Walk(const SampleEdges& edges, std::int32_t y, const PixelBox& box,
   }
 }
 
+// Most of a pip's triangles are a fraction of a pixel: those whose samples lie within
+// SMALL_BOX x SMALL_BOX pixels take a path of their own, with no row lookups or walk. Their
+// edge values there are small integers (float holds them exactly), and a pixel's four samples
+// are tested at once; depth and colour are the wide path's, bit for bit.
+constexpr std::int32_t SMALL_BOX = 3;
+
+// The bit Covered sets when the pixel's centre lies inside as well.
+constexpr std::uint32_t CENTRE = 1u << SAMPLES;
+
+// The edges at the samples of the small box's pixels: per edge, the first pixel's centre and
+// four samples, and the steps to the next pixel right and down.
+class SmallEdges {
+ public:
+  SmallEdges(const RasterVertex* const* v, const PixelBox& reached) {
+    const std::int32_t startX = reached.minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
+    const std::int32_t startY = reached.minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
+    for (int i = 0; i < 3; ++i) {
+      const EdgeFunction edge = MakeEdge(*v[(i + 1) % 3], *v[(i + 2) % 3], startX, startY);
+      std::int64_t sample[SAMPLES];
+      SampleShares(edge, sample);
+      centre_[i] = static_cast<float>(edge.value);
+      right_[i] = static_cast<float>(edge.stepX);
+      down_[i] = static_cast<float>(edge.stepY);
+      for (int s = 0; s < SAMPLES; ++s) toSample_[i][s] = static_cast<float>(sample[s]);
+    }
+  }
+
+  // The samples of pixel (across, down) of the box inside the triangle, as bits, and CENTRE.
+  template <bool VECTOR>
+  std::uint32_t Covered(std::int32_t across, std::int32_t down) const {
+    const auto ax = static_cast<float>(across), dy = static_cast<float>(down);
+    float w[3];
+    for (int i = 0; i < 3; ++i) w[i] = centre_[i] + (ax * right_[i] + dy * down_[i]);
+    const std::uint32_t centre = (w[0] >= 0) & (w[1] >= 0) & (w[2] >= 0) ? CENTRE : 0;
+#if defined(__SSE2__)
+    if constexpr (VECTOR) {
+      __m128 outside = _mm_setzero_ps();
+      for (int i = 0; i < 3; ++i)
+        outside = _mm_or_ps(outside,
+                            _mm_cmplt_ps(_mm_add_ps(_mm_set1_ps(w[i]), _mm_loadu_ps(toSample_[i])),
+                                         _mm_setzero_ps()));
+      return (~static_cast<std::uint32_t>(_mm_movemask_ps(outside)) & 0xF) | centre;
+    }
+#endif
+    std::uint32_t covered = centre;
+    for (int s = 0; s < SAMPLES; ++s)
+      if ((w[0] + toSample_[0][s] >= 0) & (w[1] + toSample_[1][s] >= 0) &
+          (w[2] + toSample_[2][s] >= 0))
+        covered |= 1u << s;
+    return covered;
+  }
+
+ private:
+  float centre_[3], right_[3], down_[3];
+  float toSample_[3][SAMPLES];
+};
+
+// The small path: box is reached inside the band's sampled bounds, reached at most SMALL_BOX
+// pixels each way. With centres, the pixels' centres too (every pixel there is sampled).
 template <bool VECTOR>
-void Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool flat,
-          const RasterTarget& target) {
+void DrawSmall(const RasterVertex* const* v, bool flat, std::int64_t area, const PixelBox& reached,
+               const PixelBox& box, bool centres, const RasterTarget& target) {
+  SampledBand& band = *target.sampled;
+  SampledPixel* pixels[SMALL_BOX * SMALL_BOX];
+  std::int32_t xs[SMALL_BOX * SMALL_BOX], ys[SMALL_BOX * SMALL_BOX];
+  int count = 0;
+  const float nearest = std::max({v[0]->invZ, v[1]->invZ, v[2]->invZ}) * NEAREST_MARGIN;
+  bool hidden = true;
+  const std::int32_t width = band.area.right - band.area.left;
+  for (std::int32_t y = box.minY; y <= box.maxY; ++y) {
+    const std::uint32_t* row = band.index + std::size_t(y - band.area.top) * width - band.area.left;
+    const float* depth = target.depth + std::size_t(y) * target.depthStride;
+    for (std::int32_t x = box.minX; x <= box.maxX; ++x) {
+      if (row[x] == 0) continue;
+      SampledPixel* pixel = &band.pixels[row[x] - 1];
+      hidden &= nearest < pixel->least && (!centres || nearest < depth[x]);
+      pixels[count] = pixel, xs[count] = x, ys[count] = y, ++count;
+    }
+  }
+  if (hidden) return;  // also when no pixel there is sampled
+  const SmallEdges edges(v, reached);
+  std::uint32_t covered[SMALL_BOX * SMALL_BOX];
+  std::uint32_t any = 0;
+  const std::uint32_t wanted = centres ? CENTRE | 0xF : 0xF;
+  for (int i = 0; i < count; ++i)
+    any |= covered[i] = edges.Covered<VECTOR>(xs[i] - reached.minX, ys[i] - reached.minY) & wanted;
+  if (any == 0) return;
+  SampleShading shading(v, flat, area, target.viewport);
+  for (int i = 0; i < count; ++i) {
+    if (covered[i] == 0) continue;
+    const float down = shading.Down(ys[i]), across = shading.Across(xs[i]);
+    const float z = shading.Depth(shading.RowDepth(down), across);
+    if (covered[i] & CENTRE) {
+      // As the centre pass would have drawn it, without its soft edges: the samples outdo them.
+      const std::size_t y = static_cast<std::size_t>(ys[i]);
+      float& depth = target.depth[y * target.depthStride + static_cast<std::size_t>(xs[i])];
+      if (z > depth) {
+        depth = z;
+        target.color[y * target.colorStride + static_cast<std::size_t>(xs[i])] =
+            shading.CentreColor(across, down);
+      }
+    }
+    const std::uint32_t samples = covered[i] & 0xF;
+    if (samples == 0 || z + shading.depthReach < pixels[i]->least) continue;
+    DrawPixel<VECTOR>(*pixels[i], samples, z, across, down, shading);
+  }
+}
+
+template <bool VECTOR>
+bool Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool flat,
+          bool centres, const RasterTarget& target) {
   SampledBand& band = *target.sampled;
   const PixelBox reached = ReachedPixels(a, b, c, true);
   const PixelRect& bounds = band.bounds;  // inside the clip
   const PixelBox box{std::max(reached.minX, bounds.left), std::max(reached.minY, bounds.top),
                      std::min(reached.maxX, bounds.right - 1),
                      std::min(reached.maxY, bounds.bottom - 1)};
-  if (box.minX > box.maxX || box.minY > box.maxY) return;
+  const bool small =
+      reached.maxX - reached.minX < SMALL_BOX && reached.maxY - reached.minY < SMALL_BOX;
+  const bool drawsCentres = centres && small;
+  if (box.minX > box.maxX || box.minY > box.maxY) return drawsCentres;
   const std::int64_t area = ScreenArea(a, b, c);
-  if (area <= 0) return;
+  if (area <= 0) return drawsCentres;
+  if (small) {
+    const RasterVertex* const v[3] = {&a, &b, &c};
+    DrawSmall<VECTOR>(v, flat, area, reached, box, drawsCentres, target);
+    return drawsCentres;
+  }
   const auto pixelsOf = [&](std::int32_t y) {
     return target.meshSampled ? band.WholeRow(y, box.minX, box.maxX)
                               : band.Row(y, box.minX, box.maxX);
@@ -241,7 +362,7 @@ void Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, b
   std::int32_t y = box.minY;
   auto pixels = pixelsOf(y);
   while (pixels.first == pixels.second) {
-    if (++y > box.maxY) return;
+    if (++y > box.maxY) return false;
     pixels = pixelsOf(y);
   }
   if (box.maxY - y < HIDDEN_TEST_ROWS) {
@@ -253,27 +374,28 @@ void Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, b
       for (const SampledPixel* pixel = first; pixel != end && hidden; ++pixel)
         hidden = nearest < pixel->least;
     }
-    if (hidden) return;
+    if (hidden) return false;
   }
   const RasterVertex* const v[3] = {&a, &b, &c};
   SampleShading shading(v, flat, area, target.viewport);
   Walk<VECTOR>(SampleEdges(v, box), y, box, pixels, pixelsOf, shading);
+  return false;
 }
 
 }  // namespace
 
-void DrawIntoSamples(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool flat,
-                     const RasterTarget& target) {
+bool DrawIntoSamples(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool flat,
+                     bool centres, const RasterTarget& target) {
 #if defined(__SSE2__)
-  Draw<true>(a, b, c, flat, target);
+  return Draw<true>(a, b, c, flat, centres, target);
 #else
-  Draw<false>(a, b, c, flat, target);
+  return Draw<false>(a, b, c, flat, centres, target);
 #endif
 }
 
-void DrawIntoSamplesPortable(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                             bool flat, const RasterTarget& target) {
-  Draw<false>(a, b, c, flat, target);
+bool DrawIntoSamplesPortable(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                             bool flat, bool centres, const RasterTarget& target) {
+  return Draw<false>(a, b, c, flat, centres, target);
 }
 
 }  // namespace rm

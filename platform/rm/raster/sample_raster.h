@@ -13,11 +13,15 @@ namespace rm {
 // pixel in the box when target.meshSampled, else of the sampled pixels there. A triangle that
 // faces away or has no area draws nothing. With flat set every corner takes a's colour. With
 // SSE2 (every x86-64), four samples at once; elsewhere the portable loop.
-void DrawIntoSamples(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool flat,
-                     const RasterTarget& target);
+// With centres (an on-screen triangle of target's mesh, which is sampled), a triangle whose
+// samples lie within a pixel or two each way draws its pixel centres here too, as the centre
+// pass would but for soft edges, which the samples outdo, and true is returned: the caller
+// then leaves the centre pass out.
+bool DrawIntoSamples(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool flat,
+                     bool centres, const RasterTarget& target);
 
-// One sample at a time, on every machine; the same samples bit for bit.
-void DrawIntoSamplesPortable(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                             bool flat, const RasterTarget& target);
+// One sample at a time, on every machine; the same samples and centres bit for bit.
+bool DrawIntoSamplesPortable(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                             bool flat, bool centres, const RasterTarget& target);
 
 }  // namespace rm

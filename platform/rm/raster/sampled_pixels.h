@@ -4,7 +4,8 @@
 // of a mesh no bigger on screen than a small share of the viewport (pips and bars) keeps, per
 // sample, the nearest surface that covers it, and shows their mean. Each triangle is shaded
 // once per pixel, and the result depends neither on the order of the meshes nor on the number of
-// bands. The centres still decide depth, so picking is that of the aliased picture.
+// bands. The centres still decide depth; those of a sampled mesh's small triangles are drawn
+// with their samples (see sample_raster.h).
 #include <algorithm>
 #include <cstdint>
 #include <utility>

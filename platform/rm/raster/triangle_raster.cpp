@@ -159,7 +159,7 @@ void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVert
   TriangleSetup setup;
   if (SetUpTriangle(corners[0], corners[1], corners[2], target, flat, softEdges, &setup))
     RasterizeTriangle(setup, target);
-  if (target.sampled) DrawIntoSamples(corners[0], corners[1], corners[2], flat, target);
+  if (target.sampled) DrawIntoSamples(corners[0], corners[1], corners[2], flat, false, target);
 }
 
 void DrawTriangleCounting(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,

@@ -49,8 +49,8 @@ struct Gradient {
 // - a covered pixel some of whose samples lie outside is noted (EdgeMark) and, once the whole
 //   scene is drawn, blended with the pixel beside it on the side of those samples, which shows
 //   what lies there (see edge_resolve.h).
-// Inside the boxes of small meshes every triangle is also drawn sample by sample
-// (see sampled_pixels.h, sample_raster.h).
+// Inside the boxes of small meshes every triangle is also drawn sample by sample, and a small
+// mesh's small triangles draw their centres there too (see sampled_pixels.h, sample_raster.h).
 constexpr int SAMPLES = 4;
 constexpr std::int32_t SAMPLE_OFFSET[SAMPLES][2] = {{-2, -6}, {6, -2}, {-6, 2}, {2, 6}};
 constexpr std::int32_t SAMPLE_REACH = 6;  // the largest |offset|
