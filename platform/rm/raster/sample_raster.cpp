@@ -178,14 +178,19 @@ void DrawPixel(SampledPixel& pixel, std::uint32_t covered, float z, float across
         _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(colors, heldColors))));
     const std::uint32_t take = nearer | (level & larger);
     if (take == 0) return;
+    const __m128i bits = _mm_setr_epi32(1, 2, 4, 8);
     const __m128i lanes =
-        _mm_set_epi32(take & 8 ? -1 : 0, take & 4 ? -1 : 0, take & 2 ? -1 : 0, take & 1 ? -1 : 0);
+        _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(static_cast<int>(take)), bits), bits);
     const __m128 keep = _mm_castsi128_ps(lanes);
-    _mm_storeu_ps(pixel.depth, _mm_or_ps(_mm_and_ps(keep, depths), _mm_andnot_ps(keep, held)));
+    const __m128 kept = _mm_or_ps(_mm_and_ps(keep, depths), _mm_andnot_ps(keep, held));
+    _mm_storeu_ps(pixel.depth, kept);
     _mm_storeu_si128(
         reinterpret_cast<__m128i*>(pixel.color),
         _mm_or_si128(_mm_and_si128(lanes, colors), _mm_andnot_si128(lanes, heldColors)));
-    UpdateLeast(pixel);
+    // The least of the four, as UpdateLeast.
+    const __m128 pairs = _mm_min_ps(kept, _mm_shuffle_ps(kept, kept, _MM_SHUFFLE(2, 3, 0, 1)));
+    _mm_store_ss(&pixel.least,
+                 _mm_min_ps(pairs, _mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(1, 0, 3, 2))));
     return;
   }
 #endif
@@ -237,7 +242,7 @@ constexpr std::int32_t SMALL_BOX = 3;
 constexpr std::uint32_t CENTRE = 1u << SAMPLES;
 
 // The edges at the samples of the small box's pixels: per edge, the first pixel's centre and
-// four samples, and the steps to the next pixel right and down.
+// the steps to the next pixel right and down and to each sample.
 class SmallEdges {
  public:
   SmallEdges(const RasterVertex* const* v, const PixelBox& reached) {
@@ -245,33 +250,44 @@ class SmallEdges {
     const std::int32_t startY = reached.minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
     for (int i = 0; i < 3; ++i) {
       const EdgeFunction edge = MakeEdge(*v[(i + 1) % 3], *v[(i + 2) % 3], startX, startY);
-      std::int64_t sample[SAMPLES];
-      SampleShares(edge, sample);
       centre_[i] = static_cast<float>(edge.value);
       right_[i] = static_cast<float>(edge.stepX);
       down_[i] = static_cast<float>(edge.stepY);
-      for (int s = 0; s < SAMPLES; ++s) toSample_[i][s] = static_cast<float>(sample[s]);
+      // As SampleShares, in float: every product is a small integer.
+      const float perX = right_[i] * PIXEL, perY = down_[i] * PIXEL;
+      const float first = SAMPLE_OFFSET[0][0] * perX + SAMPLE_OFFSET[0][1] * perY;
+      const float second = SAMPLE_OFFSET[1][0] * perX + SAMPLE_OFFSET[1][1] * perY;
+      toSample_[i][0] = first, toSample_[i][1] = second;
+      toSample_[i][2] = -second, toSample_[i][3] = -first;
     }
+    centre_[3] = right_[3] = down_[3] = 0;
   }
 
   // The samples of pixel (across, down) of the box inside the triangle, as bits, and CENTRE.
   template <bool VECTOR>
   std::uint32_t Covered(std::int32_t across, std::int32_t down) const {
     const auto ax = static_cast<float>(across), dy = static_cast<float>(down);
-    float w[3];
-    for (int i = 0; i < 3; ++i) w[i] = centre_[i] + (ax * right_[i] + dy * down_[i]);
-    const std::uint32_t centre = (w[0] >= 0) & (w[1] >= 0) & (w[2] >= 0) ? CENTRE : 0;
 #if defined(__SSE2__)
     if constexpr (VECTOR) {
-      __m128 outside = _mm_setzero_ps();
-      for (int i = 0; i < 3; ++i)
-        outside = _mm_or_ps(outside,
-                            _mm_cmplt_ps(_mm_add_ps(_mm_set1_ps(w[i]), _mm_loadu_ps(toSample_[i])),
-                                         _mm_setzero_ps()));
+      // The three edges at the centre in one vector (the fourth lane 0, never outside).
+      const __m128 w = _mm_add_ps(_mm_loadu_ps(centre_),
+                                  _mm_add_ps(_mm_mul_ps(_mm_set1_ps(ax), _mm_loadu_ps(right_)),
+                                             _mm_mul_ps(_mm_set1_ps(dy), _mm_loadu_ps(down_))));
+      const __m128 zero = _mm_setzero_ps();
+      const std::uint32_t centre = _mm_movemask_ps(_mm_cmplt_ps(w, zero)) == 0 ? CENTRE : 0;
+      const __m128 w0 = _mm_shuffle_ps(w, w, _MM_SHUFFLE(0, 0, 0, 0));
+      const __m128 w1 = _mm_shuffle_ps(w, w, _MM_SHUFFLE(1, 1, 1, 1));
+      const __m128 w2 = _mm_shuffle_ps(w, w, _MM_SHUFFLE(2, 2, 2, 2));
+      const __m128 outside =
+          _mm_or_ps(_mm_or_ps(_mm_cmplt_ps(_mm_add_ps(w0, _mm_loadu_ps(toSample_[0])), zero),
+                              _mm_cmplt_ps(_mm_add_ps(w1, _mm_loadu_ps(toSample_[1])), zero)),
+                    _mm_cmplt_ps(_mm_add_ps(w2, _mm_loadu_ps(toSample_[2])), zero));
       return (~static_cast<std::uint32_t>(_mm_movemask_ps(outside)) & 0xF) | centre;
     }
 #endif
-    std::uint32_t covered = centre;
+    float w[3];
+    for (int i = 0; i < 3; ++i) w[i] = centre_[i] + (ax * right_[i] + dy * down_[i]);
+    std::uint32_t covered = (w[0] >= 0) & (w[1] >= 0) & (w[2] >= 0) ? CENTRE : 0;
     for (int s = 0; s < SAMPLES; ++s)
       if ((w[0] + toSample_[0][s] >= 0) & (w[1] + toSample_[1][s] >= 0) &
           (w[2] + toSample_[2][s] >= 0))
@@ -280,7 +296,7 @@ class SmallEdges {
   }
 
  private:
-  float centre_[3], right_[3], down_[3];
+  float centre_[4], right_[4], down_[4];  // the fourth for the vector loads
   float toSample_[3][SAMPLES];
 };
 
