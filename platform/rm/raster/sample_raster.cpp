@@ -36,7 +36,9 @@ constexpr MaskCentre MASK_CENTRE = [] {
 constexpr std::int32_t HIDDEN_TEST_ROWS = 4;
 
 // What the triangle gives every sample it covers: its depth, from the plane at the pixel
-// centre and a step to each sample, and its colour, set up when it first wins a sample.
+// centre and a step to each sample, and its colour, set up when it first wins a sample (with
+// SSE2 the three channels at once, to the same bits).
+template <bool VECTOR>
 class SampleShading {
  public:
   SampleShading(const RasterVertex* const* v, bool flat, std::int64_t area,
@@ -71,18 +73,62 @@ class SampleShading {
   std::uint32_t CentreColor(float across, float down) { return Shade(across, down); }
 
  private:
+  // Per channel, blue, green and red (the order of PackColor's bytes), then one unused.
+  float value_[4], perX_[4], perY_[4];
+
+  void SetUpColor() {
+    const RasterVertex& b = flat_ ? *v_[0] : *v_[1];
+    const RasterVertex& c = flat_ ? *v_[0] : *v_[2];
+    const float at[3][4] = {{v_[0]->blue, v_[0]->green, v_[0]->red, 0},
+                            {b.blue, b.green, b.red, 0},
+                            {c.blue, c.green, c.red, 0}};
+#if defined(__SSE2__)
+    if constexpr (VECTOR) {
+      // ScreenPlane::Of, lane by lane.
+      const __m128 a0 = _mm_loadu_ps(at[0]);
+      const __m128 d1 = _mm_sub_ps(_mm_loadu_ps(at[1]), a0);
+      const __m128 d2 = _mm_sub_ps(_mm_loadu_ps(at[2]), a0);
+      const __m128 invArea = _mm_set1_ps(plane_.invArea);
+      const __m128 perX = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(d1, _mm_set1_ps(plane_.dy2)),
+                                                _mm_mul_ps(d2, _mm_set1_ps(plane_.dy1))),
+                                     invArea);
+      const __m128 perY = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(d2, _mm_set1_ps(plane_.dx1)),
+                                                _mm_mul_ps(d1, _mm_set1_ps(plane_.dx2))),
+                                     invArea);
+      _mm_storeu_ps(value_, _mm_add_ps(_mm_add_ps(a0, _mm_mul_ps(perX, _mm_set1_ps(plane_.startX))),
+                                       _mm_mul_ps(perY, _mm_set1_ps(plane_.startY))));
+      _mm_storeu_ps(perX_, perX);
+      _mm_storeu_ps(perY_, perY);
+      return;
+    }
+#endif
+    for (int channel = 0; channel < 3; ++channel) {
+      const Gradient g = plane_.Of(at[0][channel], at[1][channel], at[2][channel]);
+      value_[channel] = g.value, perX_[channel] = g.perX, perY_[channel] = g.perY;
+    }
+  }
+
   std::uint32_t Shade(float cx, float cy) {
     if (!shaded_) {
-      const RasterVertex& b = flat_ ? *v_[0] : *v_[1];
-      const RasterVertex& c = flat_ ? *v_[0] : *v_[2];
-      red_ = plane_.Of(v_[0]->red, b.red, c.red);
-      green_ = plane_.Of(v_[0]->green, b.green, c.green);
-      blue_ = plane_.Of(v_[0]->blue, b.blue, c.blue);
+      SetUpColor();
       shaded_ = true;
     }
-    return PackColor(red_.value + cy * red_.perY + cx * red_.perX,
-                     green_.value + cy * green_.perY + cx * green_.perX,
-                     blue_.value + cy * blue_.perY + cx * blue_.perX);
+#if defined(__SSE2__)
+    if constexpr (VECTOR) {
+      // As PackColor: clamped to 0..255, truncated, a byte each.
+      const __m128 channels = _mm_add_ps(
+          _mm_add_ps(_mm_loadu_ps(value_), _mm_mul_ps(_mm_set1_ps(cy), _mm_loadu_ps(perY_))),
+          _mm_mul_ps(_mm_set1_ps(cx), _mm_loadu_ps(perX_)));
+      const __m128i bytes =
+          _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(255.0f)));
+      const __m128i words = _mm_packs_epi32(bytes, bytes);
+      return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words))) &
+             0xFFFFFF;
+    }
+#endif
+    float channel[3];
+    for (int i = 0; i < 3; ++i) channel[i] = value_[i] + cy * perY_[i] + cx * perX_[i];
+    return PackColor(channel[2], channel[1], channel[0]);
   }
 
   const RasterVertex* const* v_;
@@ -91,7 +137,6 @@ class SampleShading {
   ScreenPlane plane_;
   Gradient invZ_;
   bool shaded_ = false;
-  Gradient red_{}, green_{}, blue_{};  // once shaded
 };
 
 // The triangle's edges at the samples of a pixel.
@@ -159,7 +204,7 @@ void UpdateLeast(SampledPixel& pixel) {
 // sample keeps the nearer surface, on equal depths the larger colour.
 template <bool VECTOR>
 void DrawPixel(SampledPixel& pixel, std::uint32_t covered, float z, float across, float down,
-               SampleShading& shading) {
+               SampleShading<VECTOR>& shading) {
 #if defined(__SSE2__)
   if constexpr (VECTOR) {
     const __m128 depths = _mm_add_ps(_mm_set1_ps(z), _mm_loadu_ps(shading.depthStep));
@@ -213,7 +258,7 @@ void DrawPixel(SampledPixel& pixel, std::uint32_t covered, float z, float across
 template <bool VECTOR, class RowPixels>
 void Walk(const SampleEdges& edges, std::int32_t y, const PixelBox& box,
           std::pair<SampledPixel*, SampledPixel*> pixels, const RowPixels& pixelsOf,
-          SampleShading& shading) {
+          SampleShading<VECTOR>& shading) {
   for (;;) {
     std::int64_t row[3];
     edges.StartRow(y, row);
@@ -330,7 +375,7 @@ void DrawSmall(const RasterVertex* const* v, bool flat, std::int64_t area, const
   for (int i = 0; i < count; ++i)
     any |= covered[i] = edges.Covered<VECTOR>(xs[i] - reached.minX, ys[i] - reached.minY) & wanted;
   if (any == 0) return;
-  SampleShading shading(v, flat, area, target.viewport);
+  SampleShading<VECTOR> shading(v, flat, area, target.viewport);
   for (int i = 0; i < count; ++i) {
     if (covered[i] == 0) continue;
     const float down = shading.Down(ys[i]), across = shading.Across(xs[i]);
@@ -393,7 +438,7 @@ bool Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, b
     if (hidden) return false;
   }
   const RasterVertex* const v[3] = {&a, &b, &c};
-  SampleShading shading(v, flat, area, target.viewport);
+  SampleShading<VECTOR> shading(v, flat, area, target.viewport);
   Walk<VECTOR>(SampleEdges(v, box), y, box, pixels, pixelsOf, shading);
   return false;
 }
