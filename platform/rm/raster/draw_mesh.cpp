@@ -101,6 +101,7 @@ void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, boo
                  MeshWork* work) {
   const MeshData& mesh = *record.mesh;
   work->planes = ALL_OUTSIDE;
+  work->sampled = false;
   if (mesh.triangles.empty()) return;
   // The bounding sphere in camera space, a little larger for rounding.
   const D3DRMMATRIX4D& m = record.modelToView;
@@ -113,6 +114,7 @@ void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, boo
   if (work->bounds.left >= work->bounds.right || work->bounds.top >= work->bounds.bottom) return;
   work->planes = planes;
   if (!antialias) return;
+  work->sampled = IsSampledMesh(Intersect(work->reached, viewport), viewport);
   const StageVertex* v = work->vertices.data();
   const std::size_t count = mesh.triangles.size() / 3;
   work->front.resize(count);
@@ -136,6 +138,7 @@ TriangleKind ClassifyTriangle(const MeshData& mesh, const MeshWork& work, std::s
   }
   if (!antialias) return TriangleKind::ON_SCREEN;
   if (!work.front[t]) return TriangleKind::SKIPPED;  // the fill rule's own cull, already known
+  if (work.sampled) return TriangleKind::ON_SCREEN;
   for (int i = 0; i < 3; ++i) {
     const std::int32_t n = mesh.neighbours[3 * t + i];
     if (n < 0 || !work.front[n]) *softEdges |= 1u << i;

@@ -17,10 +17,13 @@ namespace rm {
 struct MeshWork {
   std::vector<StageVertex> vertices;
   std::vector<std::uint8_t> front;  // per triangle, only when anti-aliasing: faces the camera
-  std::uint32_t planes = 0;         // the clip planes the mesh crosses, or ALL_OUTSIDE
-  PixelRect bounds{0, 0, 0, 0};     // the viewport pixels it may touch
-  PixelRect reached{0, 0, 0, 0};    // those whose samples it may cover (in bounds)
-  float nearest = 0;                // its corners' largest depth; infinite when any is clipped
+  // When anti-aliasing: the mesh is small enough on screen to be drawn sample by sample (see
+  // sampled_pixels.h), and its samples outdo soft edges, so it has none.
+  bool sampled = false;
+  std::uint32_t planes = 0;       // the clip planes the mesh crosses, or ALL_OUTSIDE
+  PixelRect bounds{0, 0, 0, 0};   // the viewport pixels it may touch
+  PixelRect reached{0, 0, 0, 0};  // those whose samples it may cover (in bounds)
+  float nearest = 0;              // its corners' largest depth; infinite when any is clipped
 };
 
 void PrepareMesh(const DrawRecord& record, const LightSet& lights, bool lit, bool antialias,

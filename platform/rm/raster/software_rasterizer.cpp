@@ -206,9 +206,8 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
   if (antialias) {
     for (std::size_t i = 0; i < records.size(); ++i) {
       if (meshes[i].planes == ALL_OUTSIDE) continue;
-      const PixelRect reached = Intersect(meshes[i].reached, batch.viewport);
-      sampledMesh[i] = IsSampledMesh(reached, batch.viewport);
-      if (sampledMesh[i]) sampledBoxes.push_back(reached);
+      sampledMesh[i] = meshes[i].sampled;
+      if (sampledMesh[i]) sampledBoxes.push_back(Intersect(meshes[i].reached, batch.viewport));
     }
     std::sort(sampledBoxes.begin(), sampledBoxes.end(),
               [](const PixelRect& a, const PixelRect& b) { return a.left < b.left; });
