@@ -1,7 +1,8 @@
 #pragma once
 // The raster loop of the sampled pixels (see sampled_pixels.h): a triangle drawn into a band's
-// sampled pixels sample by sample, apart from its centres and with a setup of its own, which
-// stops at the box when no sampled pixel lies there. Each sample keeps the nearest surface (on
+// sampled pixels sample by sample, with a setup of its own, which stops at the box when no
+// sampled pixel lies there; apart from its centres, but for a small mesh's small triangles,
+// which take their centres here as well. Each sample keeps the nearest surface (on
 // equal depths the larger colour, so the order of drawing never shows), and a triangle is
 // shaded once per pixel, at the mean of the samples it covers (inside it, so its colours are
 // not carried past its corners). Edges, depths and colours are those of the triangle's centres.
