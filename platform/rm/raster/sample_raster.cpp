@@ -164,6 +164,9 @@ class SampleEdges {
     const std::int64_t w[3] = {row[0] + x * edges_[0].stepX, row[1] + x * edges_[1].stepX,
                                row[2] + x * edges_[2].stepX};
     if (((w[0] + reach_[0]) | (w[1] + reach_[1]) | (w[2] + reach_[2])) < 0) return 0;
+    // Deep inside (a domino's face across a pip's box): every sample.
+    if (((w[0] - reach_[0]) | (w[1] - reach_[1]) | (w[2] - reach_[2])) >= 0)
+      return (1u << SAMPLES) - 1;
 #if defined(__SSE2__)
     if constexpr (VECTOR) {
       // A sample lies outside when any edge's value there is negative: the sign of their
@@ -298,12 +301,8 @@ class SmallEdges {
       centre_[i] = static_cast<float>(edge.value);
       right_[i] = static_cast<float>(edge.stepX);
       down_[i] = static_cast<float>(edge.stepY);
-      // As SampleShares, in float: every product is a small integer.
-      const float perX = right_[i] * PIXEL, perY = down_[i] * PIXEL;
-      const float first = SAMPLE_OFFSET[0][0] * perX + SAMPLE_OFFSET[0][1] * perY;
-      const float second = SAMPLE_OFFSET[1][0] * perX + SAMPLE_OFFSET[1][1] * perY;
-      toSample_[i][0] = first, toSample_[i][1] = second;
-      toSample_[i][2] = -second, toSample_[i][3] = -first;
+      // In float: every product is a small integer.
+      SampleShares(right_[i] * PIXEL, down_[i] * PIXEL, toSample_[i]);
     }
     centre_[3] = right_[3] = down_[3] = 0;
   }

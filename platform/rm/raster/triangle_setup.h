@@ -132,12 +132,16 @@ static_assert(SAMPLE_OFFSET[2][0] == -SAMPLE_OFFSET[1][0] &&
               SAMPLE_OFFSET[2][1] == -SAMPLE_OFFSET[1][1] &&
               SAMPLE_OFFSET[3][0] == -SAMPLE_OFFSET[0][0] &&
               SAMPLE_OFFSET[3][1] == -SAMPLE_OFFSET[0][1]);
-inline std::int64_t SampleShares(const EdgeFunction& edge, std::int64_t* sample) {
-  const std::int64_t perX = edge.stepX / SUBPIXEL_ONE, perY = edge.stepY / SUBPIXEL_ONE;
-  const std::int64_t first = SAMPLE_OFFSET[0][0] * perX + SAMPLE_OFFSET[0][1] * perY;
-  const std::int64_t second = SAMPLE_OFFSET[1][0] * perX + SAMPLE_OFFSET[1][1] * perY;
+// perX and perY: the edge's value per subpixel right and down.
+template <class Value>
+Value SampleShares(Value perX, Value perY, Value* sample) {
+  const Value first = SAMPLE_OFFSET[0][0] * perX + SAMPLE_OFFSET[0][1] * perY;
+  const Value second = SAMPLE_OFFSET[1][0] * perX + SAMPLE_OFFSET[1][1] * perY;
   sample[0] = first, sample[1] = second, sample[2] = -second, sample[3] = -first;
   return std::max(std::abs(first), std::abs(second));  // the most any sample adds
+}
+inline std::int64_t SampleShares(const EdgeFunction& edge, std::int64_t* sample) {
+  return SampleShares(edge.stepX / SUBPIXEL_ONE, edge.stepY / SUBPIXEL_ONE, sample);
 }
 
 // The pixel a triangle's gradients start from: its first pixel centre, kept in the viewport,
