@@ -291,11 +291,45 @@ constexpr std::uint32_t CENTRE = 1u << SAMPLES;
 
 // The edges at the samples of the small box's pixels: per edge, the first pixel's centre and
 // the steps to the next pixel right and down and to each sample.
+template <bool VECTOR>
 class SmallEdges {
  public:
   SmallEdges(const RasterVertex* const* v, const PixelBox& reached) {
     const std::int32_t startX = reached.minX * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
     const std::int32_t startY = reached.minY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2;
+#if defined(__SSE2__)
+    if constexpr (VECTOR) {
+      // MakeEdge and SampleShares for the three edges at once (a lane each), exact in float.
+      const RasterVertex &a = *v[0], &b = *v[1], &c = *v[2];
+      const __m128 fromX = _mm_cvtepi32_ps(_mm_setr_epi32(b.x, c.x, a.x, 0));
+      const __m128 fromY = _mm_cvtepi32_ps(_mm_setr_epi32(b.y, c.y, a.y, 0));
+      const __m128 dx = _mm_sub_ps(_mm_cvtepi32_ps(_mm_setr_epi32(c.x, a.x, b.x, 0)), fromX);
+      const __m128 dy = _mm_sub_ps(_mm_cvtepi32_ps(_mm_setr_epi32(c.y, a.y, b.y, 0)), fromY);
+      const __m128 bias = _mm_cvtepi32_ps(
+          _mm_setr_epi32(-!IsTopLeft(b, c), -!IsTopLeft(c, a), -!IsTopLeft(a, b), 0));
+      const __m128 centre = _mm_add_ps(
+          _mm_sub_ps(_mm_mul_ps(dx, _mm_sub_ps(_mm_set1_ps(static_cast<float>(startY)), fromY)),
+                     _mm_mul_ps(dy, _mm_sub_ps(_mm_set1_ps(static_cast<float>(startX)), fromX))),
+          bias);
+      const __m128 sign = _mm_set1_ps(-0.0f);
+      const __m128 perX = _mm_xor_ps(dy, sign), perY = dx;  // per subpixel
+      const __m128 one = _mm_set1_ps(static_cast<float>(SUBPIXEL_ONE));
+      _mm_storeu_ps(centre_, centre);
+      _mm_storeu_ps(right_, _mm_mul_ps(perX, one));
+      _mm_storeu_ps(down_, _mm_mul_ps(perY, one));
+      const auto share = [&](int s) {
+        return _mm_add_ps(_mm_mul_ps(_mm_set1_ps(SAMPLE_OFFSET[s][0]), perX),
+                          _mm_mul_ps(_mm_set1_ps(SAMPLE_OFFSET[s][1]), perY));
+      };
+      __m128 first = share(0), second = share(1);
+      __m128 third = _mm_xor_ps(second, sign), fourth = _mm_xor_ps(first, sign);
+      _MM_TRANSPOSE4_PS(first, second, third, fourth);  // now a vector per edge
+      _mm_storeu_ps(toSample_[0], first);
+      _mm_storeu_ps(toSample_[1], second);
+      _mm_storeu_ps(toSample_[2], third);
+      return;
+    }
+#endif
     for (int i = 0; i < 3; ++i) {
       const EdgeFunction edge = MakeEdge(*v[(i + 1) % 3], *v[(i + 2) % 3], startX, startY);
       centre_[i] = static_cast<float>(edge.value);
@@ -308,7 +342,6 @@ class SmallEdges {
   }
 
   // The samples of pixel (across, down) of the box inside the triangle, as bits, and CENTRE.
-  template <bool VECTOR>
   std::uint32_t Covered(std::int32_t across, std::int32_t down) const {
     const auto ax = static_cast<float>(across), dy = static_cast<float>(down);
 #if defined(__SSE2__)
@@ -341,7 +374,7 @@ class SmallEdges {
 
  private:
   float centre_[4], right_[4], down_[4];  // the fourth for the vector loads
-  float toSample_[3][SAMPLES];
+  float toSample_[4][SAMPLES];            // the fourth for the vector stores
 };
 
 // The small path: box is reached inside the band's sampled bounds, reached at most SMALL_BOX
@@ -367,12 +400,12 @@ void DrawSmall(const RasterVertex* const* v, bool flat, std::int64_t area, const
     }
   }
   if (hidden) return;  // also when no pixel there is sampled
-  const SmallEdges edges(v, reached);
+  const SmallEdges<VECTOR> edges(v, reached);
   std::uint32_t covered[SMALL_BOX * SMALL_BOX];
   std::uint32_t any = 0;
   const std::uint32_t wanted = centres ? CENTRE | 0xF : 0xF;
   for (int i = 0; i < count; ++i)
-    any |= covered[i] = edges.Covered<VECTOR>(xs[i] - reached.minX, ys[i] - reached.minY) & wanted;
+    any |= covered[i] = edges.Covered(xs[i] - reached.minX, ys[i] - reached.minY) & wanted;
   if (any == 0) return;
   SampleShading<VECTOR> shading(v, flat, area, target.viewport);
   for (int i = 0; i < count; ++i) {

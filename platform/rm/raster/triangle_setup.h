@@ -119,11 +119,14 @@ inline std::int64_t ScreenArea(const RasterVertex& a, const RasterVertex& b,
 // fill rule; positive on the inside of a clockwise triangle. Top edges run exactly rightwards,
 // left edges upwards (y grows downwards); without branches, for which edges they are is as good
 // as random from one triangle to the next.
+inline bool IsTopLeft(const RasterVertex& a, const RasterVertex& b) {
+  return (b.y < a.y) | ((b.y == a.y) & (b.x > a.x));
+}
 inline EdgeFunction MakeEdge(const RasterVertex& a, const RasterVertex& b, std::int32_t px,
                              std::int32_t py) {
   const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
-  const bool topLeft = (b.y < a.y) | ((b.y == a.y) & (b.x > a.x));
-  return {dx * (py - a.y) - dy * (px - a.x) - !topLeft, -dy * SUBPIXEL_ONE, dx * SUBPIXEL_ONE};
+  return {dx * (py - a.y) - dy * (px - a.x) - !IsTopLeft(a, b), -dy * SUBPIXEL_ONE,
+          dx * SUBPIXEL_ONE};
 }
 
 // What each sample adds to an edge's value at the pixel centre. The samples lie in pairs about
