@@ -36,8 +36,8 @@ constexpr MaskCentre MASK_CENTRE = [] {
 constexpr std::int32_t HIDDEN_TEST_ROWS = 4;
 
 // What the triangle gives every sample it covers: its depth, from the plane at the pixel
-// centre and a step to each sample, and its colour, set up when it first wins a sample (with
-// SSE2 the three channels at once, to the same bits).
+// centre and a step to each sample, and its colour, set up when it first wins a sample (its
+// three channels at once).
 template <bool VECTOR>
 class SampleShading {
  public:
@@ -73,62 +73,30 @@ class SampleShading {
   std::uint32_t CentreColor(float across, float down) { return Shade(across, down); }
 
  private:
-  // Per channel, blue, green and red (the order of PackColor's bytes), then one unused.
-  float value_[4], perX_[4], perY_[4];
-
-  void SetUpColor() {
-    const RasterVertex& b = flat_ ? *v_[0] : *v_[1];
-    const RasterVertex& c = flat_ ? *v_[0] : *v_[2];
-    const float at[3][4] = {{v_[0]->blue, v_[0]->green, v_[0]->red, 0},
-                            {b.blue, b.green, b.red, 0},
-                            {c.blue, c.green, c.red, 0}};
-#if defined(__SSE2__)
-    if constexpr (VECTOR) {
-      // ScreenPlane::Of, lane by lane.
-      const __m128 a0 = _mm_loadu_ps(at[0]);
-      const __m128 d1 = _mm_sub_ps(_mm_loadu_ps(at[1]), a0);
-      const __m128 d2 = _mm_sub_ps(_mm_loadu_ps(at[2]), a0);
-      const __m128 invArea = _mm_set1_ps(plane_.invArea);
-      const __m128 perX = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(d1, _mm_set1_ps(plane_.dy2)),
-                                                _mm_mul_ps(d2, _mm_set1_ps(plane_.dy1))),
-                                     invArea);
-      const __m128 perY = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(d2, _mm_set1_ps(plane_.dx1)),
-                                                _mm_mul_ps(d1, _mm_set1_ps(plane_.dx2))),
-                                     invArea);
-      _mm_storeu_ps(value_, _mm_add_ps(_mm_add_ps(a0, _mm_mul_ps(perX, _mm_set1_ps(plane_.startX))),
-                                       _mm_mul_ps(perY, _mm_set1_ps(plane_.startY))));
-      _mm_storeu_ps(perX_, perX);
-      _mm_storeu_ps(perY_, perY);
-      return;
-    }
-#endif
-    for (int channel = 0; channel < 3; ++channel) {
-      const Gradient g = plane_.Of(at[0][channel], at[1][channel], at[2][channel]);
-      value_[channel] = g.value, perX_[channel] = g.perX, perY_[channel] = g.perY;
-    }
-  }
+  // The three channels in the order of PackColor's bytes (blue, green, red), then one unused.
+  using Channels = float __attribute__((vector_size(16)));
+  GradientOf<Channels> color_;  // once shaded
 
   std::uint32_t Shade(float cx, float cy) {
     if (!shaded_) {
-      SetUpColor();
+      const RasterVertex& b = flat_ ? *v_[0] : *v_[1];
+      const RasterVertex& c = flat_ ? *v_[0] : *v_[2];
+      color_ = plane_.Of(Channels{v_[0]->blue, v_[0]->green, v_[0]->red, 0},
+                         Channels{b.blue, b.green, b.red, 0}, Channels{c.blue, c.green, c.red, 0});
       shaded_ = true;
     }
+    const Channels channels = color_.value + cy * color_.perY + cx * color_.perX;
 #if defined(__SSE2__)
     if constexpr (VECTOR) {
       // As PackColor: clamped to 0..255, truncated, a byte each.
-      const __m128 channels = _mm_add_ps(
-          _mm_add_ps(_mm_loadu_ps(value_), _mm_mul_ps(_mm_set1_ps(cy), _mm_loadu_ps(perY_))),
-          _mm_mul_ps(_mm_set1_ps(cx), _mm_loadu_ps(perX_)));
-      const __m128i bytes =
-          _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(255.0f)));
+      const __m128i bytes = _mm_cvttps_epi32(_mm_min_ps(
+          _mm_max_ps(static_cast<__m128>(channels), _mm_setzero_ps()), _mm_set1_ps(255.0f)));
       const __m128i words = _mm_packs_epi32(bytes, bytes);
       return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words))) &
              0xFFFFFF;
     }
 #endif
-    float channel[3];
-    for (int i = 0; i < 3; ++i) channel[i] = value_[i] + cy * perY_[i] + cx * perX_[i];
-    return PackColor(channel[2], channel[1], channel[0]);
+    return PackColor(channels[2], channels[1], channels[0]);
   }
 
   const RasterVertex* const* v_;

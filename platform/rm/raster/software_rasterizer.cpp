@@ -131,9 +131,9 @@ void SoftwareRasterizer::ShareOutWork(const std::vector<DrawRecord>& records,
     if (IsEmpty(box)) continue;
     const auto triangles = static_cast<std::int64_t>(records[i].mesh->triangles.size() / 3);
     const std::int64_t perRow =
-        (box.right - box.left) + triangles *
-                                     (sampledMesh[i] ? SAMPLED_TRIANGLE_PIXELS : TRIANGLE_PIXELS) /
-                                     (box.bottom - box.top);
+        (box.right - box.left) +
+        triangles * (meshes[i].sampled ? SAMPLED_TRIANGLE_PIXELS : TRIANGLE_PIXELS) /
+            (box.bottom - box.top);
     meshShares.push_back({box, perRow});
     AddSpan(rowWork, box.top - drawn.top, box.bottom - drawn.top, perRow);
   }
@@ -202,13 +202,9 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
   const bool antialias = options.antialias && marks.size() >= static_cast<std::size_t>(count);
   // The boxes of small meshes, left to right, drawn sample by sample.
   sampledBoxes.clear();
-  sampledMesh.assign(records.size(), 0);
   if (antialias) {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (meshes[i].planes == ALL_OUTSIDE) continue;
-      sampledMesh[i] = meshes[i].sampled;
-      if (sampledMesh[i]) sampledBoxes.push_back(Intersect(meshes[i].reached, batch.viewport));
-    }
+    for (std::size_t i = 0; i < records.size(); ++i)
+      if (meshes[i].sampled) sampledBoxes.push_back(Intersect(meshes[i].reached, batch.viewport));
     std::sort(sampledBoxes.begin(), sampledBoxes.end(),
               [](const PixelRect& a, const PixelRect& b) { return a.left < b.left; });
     // Sized before any worker starts.
@@ -238,7 +234,7 @@ PixelRect SoftwareRasterizer::Draw(const PixelBuffers& buffers, const DrawBatch&
                         bandMarks,     bandSampled};
     const BinnedTriangle* sorted = count > 1 ? bins.begin(band) : nullptr;
     for (std::size_t i = 0; i < records.size(); ++i) {
-      target.meshSampled = sampledMesh[i] != 0;
+      target.meshSampled = meshes[i].sampled;
       if (count == 1 || !bins.Sorted(i)) {
         RasterMesh(*records[i].mesh, meshes[i], batch.flat, batch.projection, volume, target);
         continue;

@@ -42,7 +42,6 @@ class SoftwareRasterizer final : public Rasterizer {
   std::vector<std::vector<EdgeMark>> marks;  // one list per band, reused
   std::vector<SampledBand> sampled;          // likewise
   std::vector<PixelRect> sampledBoxes;       // of the current batch
-  std::vector<std::uint8_t> sampledMesh;     // per record: all its box is sampled
   std::vector<std::uint32_t> sampledIndex;   // over the drawn box (see SampledBand)
   bool indexDirty = false;                   // a failed draw may have left some set
   // Per buffer row, the columns [left, right) that may hold something: depth is 0 outside

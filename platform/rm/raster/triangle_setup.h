@@ -31,12 +31,14 @@ struct EdgeFunction {
   std::int64_t stepY;  // one pixel down
 };
 
-// An attribute linear in screen space.
-struct Gradient {
-  float value;  // at the first pixel centre of the box
-  float perX;
-  float perY;
+// An attribute linear in screen space (Value a vector type: several at once, lane by lane).
+template <class Value>
+struct GradientOf {
+  Value value;  // at the first pixel centre of the box
+  Value perX;
+  Value perY;
 };
+using Gradient = GradientOf<float>;
 
 // Anti-aliasing takes four samples per pixel on a rotated grid, in 1/16 pixel from the pixel
 // centre, and shades each pixel once, at its centre. The centre alone decides which surface a
@@ -170,10 +172,11 @@ struct ScreenPlane {
     startY = static_cast<float>(originY * SUBPIXEL_ONE + SUBPIXEL_ONE / 2 - a.y) * PIXEL;
   }
 
-  Gradient Of(float a0, float a1, float a2) const {
-    const float d1 = a1 - a0, d2 = a2 - a0;
-    const float perX = (d1 * dy2 - d2 * dy1) * invArea;
-    const float perY = (d2 * dx1 - d1 * dx2) * invArea;
+  template <class Value>
+  GradientOf<Value> Of(Value a0, Value a1, Value a2) const {
+    const Value d1 = a1 - a0, d2 = a2 - a0;
+    const Value perX = (d1 * dy2 - d2 * dy1) * invArea;
+    const Value perY = (d2 * dx1 - d1 * dx2) * invArea;
     return {a0 + perX * startX + perY * startY, perX, perY};
   }
 };
