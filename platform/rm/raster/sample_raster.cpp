@@ -396,12 +396,42 @@ void DrawSmall(const RasterVertex* const* v, bool flat, std::int64_t area, const
   }
 }
 
+// A triangle whose samples reach beyond SMALL_BOX pixels: a walk over the rows of box. Apart
+// from the small path, which it would only crowd.
+template <bool VECTOR>
+[[gnu::noinline]] void DrawWide(const RasterVertex* const* v, bool flat, std::int64_t area,
+                                const PixelBox& box, const RasterTarget& target) {
+  SampledBand& band = *target.sampled;
+  const auto pixelsOf = [&](std::int32_t y) {
+    return target.meshSampled ? band.WholeRow(y, box.minX, box.maxX)
+                              : band.Row(y, box.minX, box.maxX);
+  };
+  std::int32_t y = box.minY;
+  auto pixels = pixelsOf(y);
+  while (pixels.first == pixels.second) {
+    if (++y > box.maxY) return;
+    pixels = pixelsOf(y);
+  }
+  if (box.maxY - y < HIDDEN_TEST_ROWS) {
+    // Behind every sample of every pixel: nothing to set up.
+    const float nearest = std::max({v[0]->invZ, v[1]->invZ, v[2]->invZ}) * NEAREST_MARGIN;
+    bool hidden = true;
+    for (std::int32_t row = y; row <= box.maxY && hidden; ++row) {
+      const auto [first, end] = row == y ? pixels : pixelsOf(row);
+      for (const SampledPixel* pixel = first; pixel != end && hidden; ++pixel)
+        hidden = nearest < pixel->least;
+    }
+    if (hidden) return;
+  }
+  SampleShading<VECTOR> shading(v, flat, area, target.viewport);
+  Walk<VECTOR>(SampleEdges(v, box), y, box, pixels, pixelsOf, shading);
+}
+
 template <bool VECTOR>
 bool Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool flat,
           bool centres, const RasterTarget& target) {
-  SampledBand& band = *target.sampled;
   const PixelBox reached = ReachedPixels(a, b, c, true);
-  const PixelRect& bounds = band.bounds;  // inside the clip
+  const PixelRect& bounds = target.sampled->bounds;  // inside the clip
   const PixelBox box{std::max(reached.minX, bounds.left), std::max(reached.minY, bounds.top),
                      std::min(reached.maxX, bounds.right - 1),
                      std::min(reached.maxY, bounds.bottom - 1)};
@@ -411,36 +441,12 @@ bool Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, b
   if (box.minX > box.maxX || box.minY > box.maxY) return drawsCentres;
   const std::int64_t area = ScreenArea(a, b, c);
   if (area <= 0) return drawsCentres;
-  if (small) {
-    const RasterVertex* const v[3] = {&a, &b, &c};
-    DrawSmall<VECTOR>(v, flat, area, reached, box, drawsCentres, target);
-    return drawsCentres;
-  }
-  const auto pixelsOf = [&](std::int32_t y) {
-    return target.meshSampled ? band.WholeRow(y, box.minX, box.maxX)
-                              : band.Row(y, box.minX, box.maxX);
-  };
-  std::int32_t y = box.minY;
-  auto pixels = pixelsOf(y);
-  while (pixels.first == pixels.second) {
-    if (++y > box.maxY) return false;
-    pixels = pixelsOf(y);
-  }
-  if (box.maxY - y < HIDDEN_TEST_ROWS) {
-    // Behind every sample of every pixel: nothing to set up.
-    const float nearest = std::max({a.invZ, b.invZ, c.invZ}) * NEAREST_MARGIN;
-    bool hidden = true;
-    for (std::int32_t row = y; row <= box.maxY && hidden; ++row) {
-      const auto [first, end] = row == y ? pixels : pixelsOf(row);
-      for (const SampledPixel* pixel = first; pixel != end && hidden; ++pixel)
-        hidden = nearest < pixel->least;
-    }
-    if (hidden) return false;
-  }
   const RasterVertex* const v[3] = {&a, &b, &c};
-  SampleShading<VECTOR> shading(v, flat, area, target.viewport);
-  Walk<VECTOR>(SampleEdges(v, box), y, box, pixels, pixelsOf, shading);
-  return false;
+  if (small)
+    DrawSmall<VECTOR>(v, flat, area, reached, box, drawsCentres, target);
+  else
+    DrawWide<VECTOR>(v, flat, area, box, target);
+  return drawsCentres;
 }
 
 }  // namespace
