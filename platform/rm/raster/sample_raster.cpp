@@ -35,6 +35,12 @@ constexpr MaskCentre MASK_CENTRE = [] {
 // inside its domino's body lie farther than the face by more than a thousandth of the depth.
 constexpr std::int32_t HIDDEN_TEST_ROWS = 4;
 
+// The depth of the triangle's nearest corner, with the margin of NEAREST_MARGIN: the triangle
+// is hidden in a pixel whose every sample holds something nearer than this.
+float NearestDepth(const RasterVertex* const* v) {
+  return std::max({v[0]->invZ, v[1]->invZ, v[2]->invZ}) * NEAREST_MARGIN;
+}
+
 // What the triangle gives every sample it covers: its depth, from the plane at the pixel
 // centre and a step to each sample, and its colour, set up when it first wins a sample (its
 // three channels at once).
@@ -354,7 +360,7 @@ void DrawSmall(const RasterVertex* const* v, bool flat, std::int64_t area, const
   SampledPixel* pixels[SMALL_BOX * SMALL_BOX];
   std::int32_t xs[SMALL_BOX * SMALL_BOX], ys[SMALL_BOX * SMALL_BOX];
   int count = 0;
-  const float nearest = std::max({v[0]->invZ, v[1]->invZ, v[2]->invZ}) * NEAREST_MARGIN;
+  const float nearest = NearestDepth(v);
   bool hidden = true;
   const std::int32_t width = band.area.right - band.area.left;
   for (std::int32_t y = box.minY; y <= box.maxY; ++y) {
@@ -414,7 +420,7 @@ template <bool VECTOR>
   }
   if (box.maxY - y < HIDDEN_TEST_ROWS) {
     // Behind every sample of every pixel: nothing to set up.
-    const float nearest = std::max({v[0]->invZ, v[1]->invZ, v[2]->invZ}) * NEAREST_MARGIN;
+    const float nearest = NearestDepth(v);
     bool hidden = true;
     for (std::int32_t row = y; row <= box.maxY && hidden; ++row) {
       const auto [first, end] = row == y ? pixels : pixelsOf(row);
